@@ -1,0 +1,170 @@
+#include "SheetLayout.h"
+
+#include <QCoreApplication>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include <limits>
+#include <vector>
+
+namespace sheet {
+namespace {
+
+QString Tr(const char* text)
+{
+    return QCoreApplication::translate("SheetLayout", text);
+}
+
+struct RowLabels {
+    const char* player;
+    const char* stake;
+    const char* choice;
+    const char* status;
+};
+
+constexpr RowLabels kRowLabels[] = {
+    {"lbl4", "lbl2", "lbl6", "lbl5"},     {"lbl9", "lbl11", "lbl10", "lbl12"},
+    {"lbl13", "lbl15", "lbl14", "lbl16"}, {"lbl19", "lbl21", "lbl20", "lbl22"},
+    {"lbl23", "lbl25", "lbl24", "lbl26"}, {"lbl27", "lbl29", "lbl28", "lbl30"},
+    {"lbl31", "lbl33", "lbl32", "lbl34"},
+};
+
+const QColor kBlue(0, 0, 255);
+const QColor kRed(255, 0, 0);
+
+std::vector<ControlSpec> Controls()
+{
+    std::vector<ControlSpec> specs = {
+        {"", "pnl1", Kind::Panel, 8, 8, 809, 153, {}, {}},
+        {"pnl1", "lbl7", Kind::Label, 16, 0, 77, 19, Tr("Боец №1"), {16, true}},
+        {"pnl1", "NameBatleMan1", Kind::Edit, 16, 24, 353, 27, Tr("Боец №1"), {16, true}, {}, false, Tr("Имя бойца №1")},
+        {"pnl1", "lbl8", Kind::Label, 432, 0, 77, 19, Tr("Боец №2"), {16, true}},
+        {"pnl1", "NameBatleMan2", Kind::Edit, 432, 24, 353, 27, Tr("Боец №2"), {16, true}, {}, false, Tr("Имя бойца №2")},
+        {"pnl1", "lbl1", Kind::Label, 392, 32, 20, 18, "VS", {15, true}, kBlue},
+        {"pnl1", "Win1", Kind::Radio, 104, 72, 105, 17, Tr("Победитель"), {13, true}, {}, true, Tr("Итог боя: победил боец №1")},
+        {"pnl1", "lbl3", Kind::Label, 384, 64, 39, 16, Tr("Ничья"), {13, true}},
+        {"pnl1", "NoWin", Kind::Radio, 400, 80, 17, 17, {}, {13, true}, {}, false, Tr("Итог боя: ничья")},
+        {"pnl1", "Win2", Kind::Radio, 584, 72, 105, 17, Tr("Победитель"), {13, true}, {}, false, Tr("Итог боя: победил боец №2")},
+        {"pnl1", "lbl17", Kind::Label, 304, 96, 183, 19, Tr("Соотношение ставок:"), {16, true}},
+        {"pnl1", "Kurs1", Kind::Edit, 328, 120, 41, 26, "1", {15, true}, {}, false, Tr("Соотношение ставок: доля бойца №1")},
+        {"pnl1", "lbl18", Kind::Label, 400, 120, 9, 29, ":", {24, true}},
+        {"pnl1", "Kurs2", Kind::Edit, 432, 120, 41, 26, "1", {15, true}, {}, false, Tr("Соотношение ставок: доля бойца №2")},
+    };
+    for (int i = 1; i <= 7; ++i) {
+        const QString panel = QStringLiteral("pnl%1").arg(i + 1);
+        const RowLabels& labels = kRowLabels[i - 1];
+        const QString n = QString::number(i);
+        specs.insert(specs.end(), {
+            {"", panel, Kind::Panel, 8, 168 + 80 * (i - 1), 809, 73, {}, {}},
+            {panel, labels.player, Kind::Label, 16, 8, 84, 18, Tr("Игрок №%1:").arg(i), {15, true}},
+            {panel, "Gamer" + n, Kind::Edit, 104, 8, 257, 24, {}, {13, true}, {}, false, Tr("Игрок №%1: имя").arg(i)},
+            {panel, labels.stake, Kind::Label, 16, 40, 136, 18, Tr("Величина ставки:"), {15, true}},
+            {panel, "Stavka" + n, Kind::Edit, 168, 40, 193, 24, {}, {13, true}, {}, false, Tr("Игрок №%1: величина ставки").arg(i)},
+            {panel, labels.choice, Kind::Label, 416, 8, 82, 18, Tr("Ставка на:"), {15, true}},
+            {panel, "Vib" + n + "_1", Kind::Radio, 512, 8, 97, 17, Tr("Боец №1"), {15, true}, {}, false, Tr("Игрок №%1: ставка на бойца №1").arg(i)},
+            {panel, "Vib" + n + "_2", Kind::Radio, 608, 8, i == 2 || i == 3 ? 105 : 97, 17, Tr("Боец №2"), {15, true}, {}, false, Tr("Игрок №%1: ставка на бойца №2").arg(i)},
+            {panel, "Vib" + n + "_3", Kind::Radio, 712, 8, 73, 17, Tr("Ничья"), {15, true}, {}, false, Tr("Игрок №%1: ставка на ничью").arg(i)},
+            {panel, labels.status, Kind::Label, 416, 40, 80, 18, Tr("Выиграно:"), {15, true}},
+            {panel, "SummaItog" + n, Kind::Label, 512, 40, 74, 18, Tr("Выигрыш"), {15, true}, kBlue},
+            {panel, "Fake" + n, Kind::Button, 696, 40, 107, 25, Tr("Сбросить ставку"), {12, false}, {}, false, Tr("Игрок №%1: сбросить ставку").arg(i)},
+        });
+    }
+    specs.insert(specs.end(), {
+        {"", "ForClose", Kind::Button, 824, 168, 65, 553, QString(QChar(0x0425)), {48, true}, {}, false, Tr("Закрыть программу")},
+        {"", "About", Kind::Button, 824, 8, 65, 73, "About...", {12, true}, {}, false, Tr("О программе")},
+        {"", "HelpInf", Kind::Button, 824, 88, 65, 73, "?", {48, true}, {}, false, Tr("Справка")},
+        {"", "HelpPanel", Kind::Panel, 8, 8, 881, 713, {}, {}},
+        {"HelpPanel", "HelpImg", Kind::Image, 32, 8, 817, 697, {}, {}},
+        {"HelpPanel", "CloseHelpPanel", Kind::Button, 776, 664, 99, 41, Tr("Вернуться"), {16, true}},
+        {"", "AboutPanel", Kind::Panel, 8, 8, 881, 713, {}, {}},
+        {"AboutPanel", "AboutImg", Kind::Image, 0, 0, 881, 713, {}, {}},
+        {"AboutPanel", "Orvanel", Kind::Label, 224, 376, 443, 58, {}, {48, true, true}, kRed},
+        {"AboutPanel", "CloseAboutPanel", Kind::Button, 776, 664, 99, 41, Tr("Вернуться"), {16, true}},
+    });
+    return specs;
+}
+
+QWidget* Create(const ControlSpec& spec, QWidget* parent)
+{
+    switch (spec.kind) {
+    case Kind::Panel: {
+        auto* panel = new QFrame(parent);
+        panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
+        panel->setAutoFillBackground(true);
+        return panel;
+    }
+    case Kind::Label:
+        return new QLabel(spec.text, parent);
+    case Kind::Image: {
+        auto* image = new QLabel(parent);
+        image->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        return image;
+    }
+    case Kind::Edit: {
+        auto* edit = new QLineEdit(spec.text, parent);
+        edit->setMaxLength(std::numeric_limits<int>::max());
+        return edit;
+    }
+    case Kind::Radio: {
+        auto* radio = new QRadioButton(spec.text, parent);
+        if (spec.textLeftOfButton)
+            radio->setLayoutDirection(Qt::RightToLeft);
+        return radio;
+    }
+    case Kind::Button:
+        return new QPushButton(spec.text, parent);
+    }
+    return nullptr;
+}
+
+} // namespace
+
+void FitLabel(QWidget* label)
+{
+    label->resize(label->sizeHint());
+}
+
+void BuildSheet(QWidget* client, const QString& fontFamily)
+{
+    for (const ControlSpec& spec : Controls()) {
+        QWidget* parent = spec.parent.isEmpty() ? client : client->findChild<QWidget*>(spec.parent);
+        QWidget* widget = Create(spec, parent);
+        widget->setObjectName(spec.name);
+        QFont font(fontFamily);
+        font.setPixelSize(spec.font.pixelSize);
+        font.setBold(spec.font.bold);
+        font.setUnderline(spec.font.underline);
+        widget->setFont(font);
+        if (spec.color.isValid()) {
+            QPalette palette = widget->palette();
+            palette.setColor(QPalette::WindowText, spec.color);
+            widget->setPalette(palette);
+        }
+        if (!spec.accessibleName.isEmpty())
+            widget->setAccessibleName(spec.accessibleName);
+        widget->setGeometry(spec.x, spec.y, spec.w, spec.h);
+        if (spec.kind == Kind::Label) {
+            auto* label = static_cast<QLabel*>(widget);
+            if (!spec.parent.startsWith("pnl1") && spec.parent.startsWith("pnl"))
+                label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+            FitLabel(label);
+        }
+    }
+}
+
+QStringList TabOrder()
+{
+    QStringList order = {"NameBatleMan1", "NameBatleMan2", "Kurs1", "Kurs2", "Win1", "Win2", "NoWin"};
+    for (int i = 1; i <= 7; ++i) {
+        const QString n = QString::number(i);
+        order << "Gamer" + n << "Stavka" + n << "Vib" + n + "_1" << "Vib" + n + "_2" << "Vib" + n + "_3"
+              << "Fake" + n;
+    }
+    order << "ForClose" << "About" << "HelpInf" << "CloseHelpPanel" << "CloseAboutPanel";
+    return order;
+}
+
+} // namespace sheet

@@ -1,0 +1,136 @@
+#include "Settlement.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+using settle::RowLook;
+using settle::Side;
+
+struct Sheet {
+    std::u16string fighter1 = u"Боец №1";
+    std::u16string fighter2 = u"Боец №2";
+    std::u16string kurs1 = u"1";
+    std::u16string kurs2 = u"1";
+    std::array<std::u16string, settle::kRows> stakes;
+    std::array<Side, settle::kRows> choices{};
+
+    settle::SheetInput Input() const
+    {
+        settle::SheetInput input{fighter1, fighter2, kurs1, kurs2, {}};
+        for (int i = 0; i < settle::kRows; ++i)
+            input.stakes[i] = stakes[i];
+        return input;
+    }
+};
+
+struct CheckCase {
+    const char* name;
+    Sheet sheet;
+    bool expected;
+};
+
+void PrintTo(const CheckCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+Sheet With(void (*change)(Sheet&))
+{
+    Sheet sheet;
+    change(sheet);
+    return sheet;
+}
+
+class CheckInputTest : public testing::TestWithParam<CheckCase> {};
+
+TEST_P(CheckInputTest, Answers)
+{
+    EXPECT_EQ(settle::CheckInput(GetParam().sheet.Input()), GetParam().expected);
+}
+
+const CheckCase kChecks[] = {
+    {"DefaultsWithoutStakes", Sheet{}, true},
+    {"EmptyFighter1", With([](Sheet& s) { s.fighter1.clear(); }), false},
+    {"EmptyFighter2", With([](Sheet& s) { s.fighter2.clear(); }), false},
+    {"BlankFighterNamePasses", With([](Sheet& s) { s.fighter1 = u" "; }), true},
+    {"EmptyKurs1", With([](Sheet& s) { s.kurs1.clear(); }), false},
+    {"EmptyKurs2", With([](Sheet& s) { s.kurs2.clear(); }), false},
+    {"BlankKurs", With([](Sheet& s) { s.kurs2 = u"  "; }), false},
+    {"ZeroKurs", With([](Sheet& s) { s.kurs1 = u"0"; }), false},
+    {"NegativeKurs", With([](Sheet& s) { s.kurs2 = u"-3"; }), false},
+    {"HexKurs", With([](Sheet& s) { s.kurs1 = u"$A"; }), true},
+    {"GoodStakes", With([](Sheet& s) { s.stakes = {u"6", u"12", u" 007", u"$A", u"-$FFFFFFFF", u"2147483647", u""}; }),
+     true},
+    {"ZeroStake", With([](Sheet& s) { s.stakes[3] = u"0"; }), false},
+    {"NegativeStake", With([](Sheet& s) { s.stakes[6] = u"-1"; }), false},
+    {"HexMinusOneStake", With([](Sheet& s) { s.stakes[0] = u"$FFFFFFFF"; }), false},
+    {"StakeTooLarge", With([](Sheet& s) { s.stakes[1] = u"2147483648"; }), false},
+    {"StakeTrailingBlank", With([](Sheet& s) { s.stakes[2] = u"5 "; }), false},
+    {"StakeDecimalPoint", With([](Sheet& s) { s.stakes[2] = u"5.0"; }), false},
+    {"StakeBlanksOnly", With([](Sheet& s) { s.stakes[4] = u"   "; }), false},
+    {"BadStakeWithBadFightPanel", With([](Sheet& s) { s.fighter1.clear(); s.stakes[5] = u"x"; }), false},
+};
+
+INSTANTIATE_TEST_SUITE_P(Sheets, CheckInputTest, testing::ValuesIn(kChecks),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(SettleSheetTest, SettlesTheRoadOfOneSettlement)
+{
+    Sheet sheet;
+    sheet.kurs1 = u"2";
+    sheet.kurs2 = u"3";
+    sheet.stakes[0] = u"6";
+    sheet.choices[0] = Side::Fighter1;
+    sheet.stakes[1] = u"12";
+    sheet.choices[1] = Side::Fighter2;
+
+    const auto input = sheet.Input();
+    const auto result = settle::SettleSheet(Side::Fighter2, input, sheet.choices, 50);
+
+    ASSERT_TRUE(result.inputOk);
+    EXPECT_EQ(result.rows[0].look, RowLook::Lost);
+    EXPECT_EQ(result.rows[0].stake, u"6");
+    EXPECT_EQ(result.rows[1].look, RowLook::Won);
+    EXPECT_EQ(result.rows[1].amount, "18");
+    for (int i = 2; i < settle::kRows; ++i)
+        EXPECT_EQ(result.rows[i].look, RowLook::Untouched) << "row " << i + 1;
+}
+
+TEST(SettleSheetTest, LostRowKeepsTheStakeAsTypedAndWonRowUsesItsValue)
+{
+    Sheet sheet;
+    sheet.stakes = {u" 007", u"-$FFFFFFFF", u"$A", u"100", u"", u"50", u"51"};
+    sheet.choices = {Side::Fighter1, Side::Draw, Side::Draw, Side::Draw, Side::Draw, Side::Draw, Side::Draw};
+
+    const auto input = sheet.Input();
+    const auto result = settle::SettleSheet(Side::Draw, input, sheet.choices, 50);
+
+    ASSERT_TRUE(result.inputOk);
+    EXPECT_EQ(result.rows[0].look, RowLook::Lost);
+    EXPECT_EQ(result.rows[0].stake, u" 007");
+    EXPECT_EQ(result.rows[1].amount, "1");
+    EXPECT_EQ(result.rows[2].amount, "10");
+    EXPECT_EQ(result.rows[3].amount, "50 (MAX)");
+    EXPECT_EQ(result.rows[4].look, RowLook::Untouched);
+    EXPECT_EQ(result.rows[5].amount, "50");
+    EXPECT_EQ(result.rows[6].amount, "50 (MAX)");
+}
+
+TEST(SettleSheetTest, FaultyInputSettlesNothing)
+{
+    Sheet sheet;
+    sheet.stakes[0] = u"6";
+    sheet.stakes[1] = u"abc";
+
+    const auto input = sheet.Input();
+    const auto result = settle::SettleSheet(Side::Fighter1, input, sheet.choices, 50);
+
+    EXPECT_FALSE(result.inputOk);
+    for (const auto& row : result.rows)
+        EXPECT_EQ(row.look, RowLook::Untouched);
+}
+
+} // namespace
