@@ -73,6 +73,7 @@ private:
     struct Texts;
     Texts ReadTexts() const;
 
+    bool frameFitted_ = false; // first: events arrive while the controls are built
     QWidget* client_;
     QLineEdit* nameBatleMan1_;
     QLineEdit* nameBatleMan2_;
@@ -89,5 +90,4 @@ private:
     std::unique_ptr<sheet::MessageBoxes> ownBoxes_;
     sheet::MessageBoxes* boxes_;
     UrlOpener openUrl_;
-    bool frameFitted_ = false;
 };

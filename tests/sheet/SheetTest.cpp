@@ -1,4 +1,5 @@
 #include "ApplicationTitle.h"
+#include "SheetDriver.h"
 #include "PlayerRow.h"
 #include "SheetFont.h"
 #include "TForm1.h"
@@ -21,14 +22,7 @@
 
 #include <memory>
 
-namespace {
-
-QString Row(const char* pattern, int row)
-{
-    return QString::fromLatin1(pattern).arg(row);
-}
-
-} // namespace
+using driver::Row;
 
 class SheetTest : public QObject {
     Q_OBJECT
@@ -39,10 +33,7 @@ private:
     template <typename T = QWidget>
     T* Find(const QString& name) const
     {
-        T* widget = form_->findChild<T*>(name);
-        if (!widget)
-            qFatal("no control %s", qPrintable(name));
-        return widget;
+        return driver::Find<T>(form_.get(), name);
     }
 
     QLineEdit* Edit(const QString& name) const { return Find<QLineEdit>(name); }
@@ -74,22 +65,8 @@ private:
         return visible;
     }
 
-    // Types as the keyboard does, one key event per character (QTest::keyClicks
-    // knows only Latin-1 keys).
-    void Type(const QString& edit, const QString& text)
-    {
-        for (const QChar c : text)
-            QTest::sendKeyEvent(QTest::Click, Edit(edit), Qt::Key_unknown, QString(c), Qt::NoModifier);
-    }
-
-    void ClickRadio(QRadioButton* button)
-    {
-        // Where Qt's style puts the indicator, so the click is a real click on it.
-        QStyleOptionButton option;
-        option.initFrom(button);
-        const QRect indicator = button->style()->subElementRect(QStyle::SE_RadioButtonIndicator, &option, button);
-        QTest::mouseClick(button, Qt::LeftButton, {}, indicator.center());
-    }
+    void Type(const QString& edit, const QString& text) { driver::Type(Edit(edit), text); }
+    void ClickRadio(QRadioButton* button) { driver::Click(button); }
 
 private slots:
     void init()
