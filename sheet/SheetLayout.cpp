@@ -81,7 +81,8 @@ std::vector<ControlSpec> Controls()
         {"HelpPanel", "CloseHelpPanel", Kind::Button, 776, 664, 99, 41, Tr("Вернуться"), {16, true}},
         {"", "AboutPanel", Kind::Panel, 8, 8, 881, 713, {}, {}},
         {"AboutPanel", "AboutImg", Kind::Image, 0, 0, 881, 713, {}, {}},
-        {"AboutPanel", "Orvanel", Kind::Label, 224, 376, 443, 58, {}, {48, true, true}, kRed},
+        {"AboutPanel", "Orvanel", Kind::Label, 224, 376, 443, 58, "Orvanel.example", {48, true, true}, kRed, false,
+         Tr("Сайт Orvanel.example")},
         {"AboutPanel", "CloseAboutPanel", Kind::Button, 776, 664, 99, 41, Tr("Вернуться"), {16, true}},
     });
     return specs;

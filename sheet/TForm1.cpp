@@ -8,6 +8,8 @@
 #include <QDesktopServices>
 #include <QEvent>
 #include <QFrame>
+#include <QIcon>
+#include <QPixmap>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -96,6 +98,9 @@ TForm1::TForm1(sheet::MessageBoxes* boxes, UrlOpener openUrl, QWidget* parent)
     setWindowTitle("Velmora");
     move(kWindowPosition);
     resize(kWindowSize);
+
+    setWindowIcon(QIcon(":/icons/velmora-256.png"));
+    orvanel_->setCursor(Qt::PointingHandCursor);
 
     for (auto& row : rows_)
         row.vib[0]->setChecked(true);
@@ -273,9 +278,19 @@ void TForm1::ForCloseClick()
     close();
 }
 
+// The pictures are decoded only when their overlay is first shown, so they
+// cost nothing at start-up.
+void TForm1::ShowOverlay(QFrame* panel, const char* image, const char* picture)
+{
+    auto* label = Control<QLabel>(image);
+    if (label->pixmap().isNull())
+        label->setPixmap(QPixmap(QLatin1String(picture)));
+    panel->show();
+}
+
 void TForm1::HelpInfClick()
 {
-    helpPanel_->show();
+    ShowOverlay(helpPanel_, "HelpImg", ":/help.bmp");
 }
 
 void TForm1::CloseHelpPanelClick()
@@ -285,7 +300,7 @@ void TForm1::CloseHelpPanelClick()
 
 void TForm1::AboutClick()
 {
-    aboutPanel_->show();
+    ShowOverlay(aboutPanel_, "AboutImg", ":/about.jpg");
 }
 
 void TForm1::CloseAboutPanelClick()
@@ -293,9 +308,9 @@ void TForm1::CloseAboutPanelClick()
     aboutPanel_->hide();
 }
 
-QUrl TForm1::MakerAddress()
+QUrl TForm1::MakerAddress() const
 {
-    return QUrl(QStringLiteral("https://%1/").arg(QStringLiteral("ORVANEL.EXAMPLE").toLower()));
+    return QUrl(QStringLiteral("https://%1/").arg(orvanel_->text().toLower()));
 }
 
 void TForm1::OrvanelClick()

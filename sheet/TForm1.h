@@ -39,8 +39,9 @@ public:
     void ClearResults();
     bool CheckInput() const;
 
-    // The address the link on the About overlay opens.
-    static QUrl MakerAddress();
+    // The address the link on the About overlay opens: its text in lower
+    // case as a full address.
+    QUrl MakerAddress() const;
 
 protected:
     bool event(QEvent* event) override;
@@ -64,6 +65,7 @@ private:
     void SettleFor(settle::Side outcome);
     void FakeClick(int row);
     void ForCloseClick();
+    void ShowOverlay(QFrame* panel, const char* image, const char* picture);
     void HelpInfClick();
     void CloseHelpPanelClick();
     void AboutClick();

@@ -1,0 +1,232 @@
+// Draws the program's pictures from its own source: the help picture (a
+// rendering of the real sheet with numbered frames and a legend), the About
+// picture and the icon. Usage: draw_pictures RESOURCES_FOLDER
+#include "SheetFont.h"
+#include "TForm1.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPainterPath>
+#include <QRadioButton>
+#include <QRandomGenerator>
+
+namespace {
+
+QRect Place(const QWidget* form, const char* name)
+{
+    const auto* widget = form->findChild<QWidget*>(name);
+    return QRect(widget->mapTo(form->findChild<QWidget*>("client"), QPoint(0, 0)), widget->size());
+}
+
+QImage HelpPicture(const QString& family)
+{
+    TForm1 form;
+    form.findChild<QLineEdit*>("Kurs1")->setText("2");
+    form.findChild<QLineEdit*>("Kurs2")->setText("3");
+    form.findChild<QLineEdit*>("Gamer1")->setText("Иванов");
+    form.findChild<QLineEdit*>("Stavka1")->setText("6");
+    form.findChild<QLineEdit*>("Gamer2")->setText("Петров");
+    form.findChild<QLineEdit*>("Stavka2")->setText("12");
+    form.findChild<QRadioButton*>("Vib2_2")->setChecked(true);
+    form.show();
+    form.findChild<QRadioButton*>("Win2")->setChecked(true);
+    QApplication::processEvents();
+    if (QWidget* focused = QApplication::focusWidget())
+        focused->clearFocus();
+    QApplication::processEvents();
+
+    // The fight panel and the first three rows, as on the screen.
+    const QRect shot(8, 8, 809, 393);
+    const QPixmap sheet = form.findChild<QWidget*>("client")->grab(shot);
+
+    QImage image(819, 693, QImage::Format_RGB888);
+    image.fill(QColor(240, 240, 240));
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QPoint origin(5, 4);
+    p.drawPixmap(origin, sheet);
+
+    struct Item {
+        QStringList controls;
+        QColor colour;
+        const char* text;
+    };
+    const Item items[] = {
+        {{"NameBatleMan1", "NameBatleMan2"}, QColor(220, 0, 0), "поле для имени бойца;"},
+        {{"Win2"}, QColor(255, 140, 0), "переключатель, которым отмечают победителя или исход боя; он запускает расчёт;"},
+        {{"Kurs1", "Kurs2"}, QColor(0, 150, 0), "поля соотношения ставок;"},
+        {{"Gamer1"}, QColor(0, 0, 230), "поле для имени игрока;"},
+        {{"Stavka1"}, QColor(160, 0, 200), "поле для величины ставки игрока;"},
+        {{"Vib2_2"}, QColor(0, 170, 190), "переключатель, которым игрок выбирает победителя или исход боя;"},
+        {{"lbl5", "SummaItog1"}, QColor(200, 0, 120), "сумма, проигранная после поражения;"},
+        {{"lbl12", "SummaItog2"}, QColor(120, 80, 0), "сумма, выигранная после победы;"},
+        {{"Fake1"}, QColor(90, 90, 90), "кнопка, сбрасывающая ставку игрока."},
+    };
+
+    QFont numberFont(family);
+    numberFont.setPixelSize(24);
+    numberFont.setBold(true);
+    QFont textFont(family);
+    textFont.setPixelSize(15);
+    textFont.setBold(true);
+
+    int number = 1;
+    int y = 412;
+    for (const Item& item : items) {
+        QRect ring;
+        for (const QString& name : item.controls)
+            ring |= Place(&form, name.toLatin1()).translated(origin - shot.topLeft());
+        p.setPen(QPen(item.colour, 3));
+        p.setBrush(Qt::NoBrush);
+        p.drawRoundedRect(ring.adjusted(-4, -3, 4, 3), 4, 4);
+        p.setFont(numberFont);
+        const bool roomOnTheRight = ring.right() + 28 < image.width();
+        const QPoint label = roomOnTheRight ? ring.topRight() + QPoint(7, 14) : ring.topLeft() + QPoint(-24, 14);
+        p.drawText(label, QString::number(number));
+
+        p.drawText(QRect(12, y, 36, 28), Qt::AlignCenter, QString::number(number));
+        p.setPen(Qt::black);
+        p.setFont(textFont);
+        p.drawText(QRect(52, y, 760, 28), Qt::AlignVCenter | Qt::AlignLeft, QString::fromUtf8(item.text));
+        y += 26;
+        ++number;
+    }
+
+    // The closing line, its words for "correctly filled" in red.
+    const QString parts[] = {"Для расчёта должны быть ", "правильно заполнены",
+                             " поля 1, 2, 3 (общие) и 6 (для каждого игрока)."};
+    int x = 12;
+    y += 10;
+    for (int i = 0; i < 3; ++i) {
+        p.setPen(i == 1 ? QColor(255, 0, 0) : QColor(Qt::black));
+        p.drawText(QPoint(x, y + 18), parts[i]);
+        x += QFontMetrics(textFont).horizontalAdvance(parts[i]);
+    }
+    return image;
+}
+
+void DrawEmblem(QPainter& p, const QRectF& box)
+{
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+    QPainterPath shield;
+    const qreal w = box.width(), h = box.height();
+    shield.moveTo(box.left() + w * 0.5, box.top());
+    shield.lineTo(box.right(), box.top() + h * 0.15);
+    shield.cubicTo(box.right(), box.top() + h * 0.65, box.left() + w * 0.75, box.top() + h * 0.85,
+                   box.left() + w * 0.5, box.bottom());
+    shield.cubicTo(box.left() + w * 0.25, box.top() + h * 0.85, box.left(), box.top() + h * 0.65, box.left(),
+                   box.top() + h * 0.15);
+    shield.closeSubpath();
+    QLinearGradient fill(box.topLeft(), box.bottomRight());
+    fill.setColorAt(0, QColor(30, 60, 170));
+    fill.setColorAt(1, QColor(10, 20, 90));
+    p.setBrush(fill);
+    p.setPen(QPen(QColor(230, 190, 60), qMax<qreal>(1.0, w / 16)));
+    p.drawPath(shield);
+    // Two crossed gloves, drawn as rings, and a star above them.
+    p.setPen(QPen(QColor(240, 200, 70), qMax<qreal>(1.0, w / 14)));
+    p.setBrush(Qt::NoBrush);
+    p.drawEllipse(QRectF(box.left() + w * 0.2, box.top() + h * 0.4, w * 0.32, h * 0.32));
+    p.drawEllipse(QRectF(box.left() + w * 0.48, box.top() + h * 0.4, w * 0.32, h * 0.32));
+    QPainterPath star;
+    const QPointF c(box.left() + w * 0.5, box.top() + h * 0.24);
+    for (int i = 0; i < 10; ++i) {
+        const qreal r = (i % 2 ? 0.05 : 0.12) * w;
+        const qreal a = M_PI / 2 + i * M_PI / 5;
+        const QPointF pt(c.x() + r * std::cos(a), c.y() - r * std::sin(a));
+        i ? star.lineTo(pt) : star.moveTo(pt);
+    }
+    star.closeSubpath();
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(240, 200, 70));
+    p.drawPath(star);
+    p.restore();
+}
+
+QImage AboutPicture(const QString& family)
+{
+    QImage image(880, 713, QImage::Format_RGB32);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+
+    // Sunset over the sea.
+    const int horizon = 190, bannerBottom = 260;
+    QLinearGradient sky(0, 0, 0, horizon);
+    sky.setColorAt(0, QColor(60, 40, 110));
+    sky.setColorAt(0.55, QColor(230, 100, 60));
+    sky.setColorAt(1, QColor(255, 190, 90));
+    p.fillRect(0, 0, 880, horizon, sky);
+    QRadialGradient sun(QPointF(600, horizon), 70);
+    sun.setColorAt(0, QColor(255, 240, 180));
+    sun.setColorAt(1, QColor(255, 160, 60, 0));
+    p.setBrush(sun);
+    p.setPen(Qt::NoPen);
+    p.drawEllipse(QPointF(600, horizon), 70, 70);
+    QLinearGradient sea(0, horizon, 0, bannerBottom);
+    sea.setColorAt(0, QColor(40, 70, 130));
+    sea.setColorAt(1, QColor(10, 25, 60));
+    p.fillRect(0, horizon, 880, bannerBottom - horizon, sea);
+    p.setPen(QPen(QColor(255, 200, 120, 160), 2));
+    for (int i = 0; i < 12; ++i) {
+        const int y = horizon + 6 + i * 5;
+        const int half = 60 - i * 4;
+        p.drawLine(600 - half, y, 600 + half, y);
+    }
+    DrawEmblem(p, QRectF(60, 20, 150, 180));
+    QFont title(family);
+    title.setPixelSize(64);
+    title.setBold(true);
+    p.setFont(title);
+    p.setPen(QColor(255, 245, 220));
+    p.drawText(QRect(240, 40, 600, 100), Qt::AlignLeft | Qt::AlignVCenter, "Velmora");
+
+    // Birch bark below the banner: white with dark lenticels.
+    p.fillRect(0, bannerBottom, 880, 713 - bannerBottom, QColor(238, 234, 222));
+    QRandomGenerator random(1251);
+    for (int i = 0; i < 420; ++i) {
+        const int x = random.bounded(880), y = bannerBottom + random.bounded(713 - bannerBottom);
+        const int length = 8 + random.bounded(50);
+        p.setPen(QPen(QColor(40 + random.bounded(40), 35, 30, 90 + random.bounded(120)), 1 + random.bounded(4)));
+        p.drawLine(x, y, x + length, y);
+    }
+    p.fillRect(0, bannerBottom, 880, 4, QColor(60, 50, 40));
+
+    // The words, in blue capitals, with room for the link at 224, 376.
+    QFont words(family);
+    words.setPixelSize(34);
+    words.setBold(true);
+    p.setFont(words);
+    p.setPen(QColor(0, 40, 200));
+    p.drawText(QRect(0, 282, 880, 40), Qt::AlignCenter, "ЭТА ПРОГРАММА СДЕЛАНА");
+    p.drawText(QRect(0, 326, 880, 40), Qt::AlignCenter, "СПЕЦИАЛЬНО ДЛЯ САЙТА");
+    return image;
+}
+
+QImage Icon(int size)
+{
+    QImage image(size, size, QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    QPainter p(&image);
+    DrawEmblem(p, QRectF(size * 0.1, size * 0.04, size * 0.8, size * 0.92));
+    return image;
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    QApplication app(argc, argv);
+    if (argc != 2)
+        qFatal("usage: draw_pictures RESOURCES_FOLDER");
+    const QDir out(argv[1]);
+    const QString family = sheet::SheetFontFamily();
+    bool ok = HelpPicture(family).save(out.filePath("help.bmp"), "BMP");
+    ok = AboutPicture(family).save(out.filePath("about.jpg"), "JPG", 90) && ok;
+    for (int size : {16, 32, 48, 64, 128, 256})
+        ok = Icon(size).save(out.filePath(QStringLiteral("icons/velmora-%1.png").arg(size)), "PNG") && ok;
+    return ok ? 0 : 1;
+}
