@@ -23,6 +23,8 @@ T* Control(QWidget* client, const QString& name)
 
 void SetAmountColour(QLabel* label, const QColor& colour)
 {
+    if (label->palette().color(QPalette::WindowText) == colour)
+        return;
     QPalette palette = label->palette();
     palette.setColor(QPalette::WindowText, colour);
     label->setPalette(palette);
@@ -30,6 +32,8 @@ void SetAmountColour(QLabel* label, const QColor& colour)
 
 void SetLabelText(QLabel* label, const QString& text)
 {
+    if (label->text() == text)
+        return;
     label->setText(text);
     FitLabel(label);
 }

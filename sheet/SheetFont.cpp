@@ -15,19 +15,24 @@ QStringList FallbackFamilies()
     return {"Liberation Sans", "Arimo", "DejaVu Sans Condensed"};
 }
 
+// Looks families up in the plain list: QFontDatabase::hasFamily resolves
+// aliases through fontconfig, which costs more than building the window.
 QString SheetFontFamily()
 {
     static const QString family = [] {
-        if (!QFontDatabase::hasFamily("Tahoma")) {
-            for (const char* path : kWineTahoma) {
-                if (QFile::exists(path))
-                    QFontDatabase::addApplicationFont(path);
-            }
+        const QString tahoma = QStringLiteral("Tahoma");
+        const QStringList installed = QFontDatabase::families();
+        if (installed.contains(tahoma))
+            return tahoma;
+        bool loaded = false;
+        for (const char* path : kWineTahoma) {
+            if (QFile::exists(path) && QFontDatabase::addApplicationFont(path) >= 0)
+                loaded = true;
         }
-        if (QFontDatabase::hasFamily("Tahoma"))
-            return QString("Tahoma");
+        if (loaded)
+            return tahoma;
         for (const QString& fallback : FallbackFamilies()) {
-            if (QFontDatabase::hasFamily(fallback))
+            if (installed.contains(fallback))
                 return fallback;
         }
         return QFontDatabase::systemFont(QFontDatabase::GeneralFont).family();

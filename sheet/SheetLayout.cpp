@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QFrame>
+#include <QHash>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -38,7 +39,8 @@ const QColor kRed(255, 0, 0);
 std::vector<ControlSpec> Controls()
 {
     std::vector<ControlSpec> specs = {
-        {"", "pnl1", Kind::Panel, 8, 8, 809, 153, {}, {}},
+        // A panel's font is only what its controls inherit.
+        {"", "pnl1", Kind::Panel, 8, 8, 809, 153, {}, {16, true}},
         {"pnl1", "lbl7", Kind::Label, 16, 0, 77, 19, Tr("Боец №1"), {16, true}},
         {"pnl1", "NameBatleMan1", Kind::Edit, 16, 24, 353, 27, Tr("Боец №1"), {16, true}, {}, false, Tr("Имя бойца №1")},
         {"pnl1", "lbl8", Kind::Label, 432, 0, 77, 19, Tr("Боец №2"), {16, true}},
@@ -58,7 +60,7 @@ std::vector<ControlSpec> Controls()
         const RowLabels& labels = kRowLabels[i - 1];
         const QString n = QString::number(i);
         specs.insert(specs.end(), {
-            {"", panel, Kind::Panel, 8, 168 + 80 * (i - 1), 809, 73, {}, {}},
+            {"", panel, Kind::Panel, 8, 168 + 80 * (i - 1), 809, 73, {}, {15, true}},
             {panel, labels.player, Kind::Label, 16, 8, 84, 18, Tr("Игрок №%1:").arg(i), {15, true}},
             {panel, "Gamer" + n, Kind::Edit, 104, 8, 257, 24, {}, {13, true}, {}, false, Tr("Игрок №%1: имя").arg(i)},
             {panel, labels.stake, Kind::Label, 16, 40, 136, 18, Tr("Величина ставки:"), {15, true}},
@@ -123,22 +125,36 @@ QWidget* Create(const ControlSpec& spec, QWidget* parent)
 
 } // namespace
 
-void FitLabel(QWidget* label)
+void FitLabel(QLabel* label)
 {
-    label->resize(label->sizeHint());
+    // As wide as the text advances and one line high; measured directly, as
+    // QLabel::sizeHint lays the text out in full for every call.
+    const QFontMetrics metrics = label->fontMetrics();
+    const QString text = label->text();
+    label->resize(text.isEmpty() ? 0 : metrics.horizontalAdvance(text), metrics.height());
 }
 
 void BuildSheet(QWidget* client, const QString& fontFamily)
 {
+    QFont windowFont(fontFamily);
+    windowFont.setPixelSize(11);
+    client->setFont(windowFont);
+
+    QHash<QString, QWidget*> parents;
     for (const ControlSpec& spec : Controls()) {
-        QWidget* parent = spec.parent.isEmpty() ? client : client->findChild<QWidget*>(spec.parent);
+        QWidget* parent = spec.parent.isEmpty() ? client : parents.value(spec.parent);
         QWidget* widget = Create(spec, parent);
         widget->setObjectName(spec.name);
+        if (spec.kind == Kind::Panel)
+            parents.insert(spec.name, widget);
         QFont font(fontFamily);
         font.setPixelSize(spec.font.pixelSize);
         font.setBold(spec.font.bold);
         font.setUnderline(spec.font.underline);
-        widget->setFont(font);
+        // Setting a font costs a propagation through the children; most
+        // controls inherit theirs from the panel.
+        if (font != parent->font())
+            widget->setFont(font);
         if (spec.color.isValid()) {
             QPalette palette = widget->palette();
             palette.setColor(QPalette::WindowText, spec.color);
@@ -149,7 +165,7 @@ void BuildSheet(QWidget* client, const QString& fontFamily)
         widget->setGeometry(spec.x, spec.y, spec.w, spec.h);
         if (spec.kind == Kind::Label) {
             auto* label = static_cast<QLabel*>(widget);
-            if (!spec.parent.startsWith("pnl1") && spec.parent.startsWith("pnl"))
+            if (spec.parent.startsWith("pnl") && spec.parent != "pnl1")
                 label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
             FitLabel(label);
         }

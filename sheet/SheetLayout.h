@@ -3,6 +3,7 @@
 #include <QColor>
 #include <QString>
 
+class QLabel;
 class QWidget;
 
 namespace sheet {
@@ -41,6 +42,6 @@ void BuildSheet(QWidget* client, const QString& fontFamily);
 QStringList TabOrder();
 
 // Sizes a label to its text as the sheet's labels do.
-void FitLabel(QWidget* label);
+void FitLabel(QLabel* label);
 
 } // namespace sheet

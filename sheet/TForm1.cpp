@@ -99,7 +99,12 @@ TForm1::TForm1(sheet::MessageBoxes* boxes, UrlOpener openUrl, QWidget* parent)
     move(kWindowPosition);
     resize(kWindowSize);
 
-    setWindowIcon(QIcon(":/icons/velmora-256.png"));
+    // Qt reads every picture of an icon when it is added: the window takes
+    // the small ones (the desktop menu has the installed icons of all sizes).
+    QIcon icon;
+    for (int size : {16, 32, 48, 64})
+        icon.addFile(QStringLiteral(":/icons/velmora-%1.png").arg(size), QSize(size, size));
+    setWindowIcon(icon);
     orvanel_->setCursor(Qt::PointingHandCursor);
 
     for (auto& row : rows_)
