@@ -1,18 +1,15 @@
+#include "QtTranslations.h"
 #include "TForm1.h"
 
 #include <QApplication>
-#include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
 
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
-
-    // Qt's own texts (the message boxes' buttons) in the user's language.
     QTranslator qtTexts;
-    if (qtTexts.load(QLocale::system(), "qtbase", "_", QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        app.installTranslator(&qtTexts);
+    sheet::InstallQtTranslations(qtTexts, QLocale::system());
 
     TForm1 form1;
     form1.show();

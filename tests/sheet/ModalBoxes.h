@@ -18,6 +18,7 @@ public:
         QString text;
         QMessageBox::Icon icon;
         QMessageBox::StandardButtons buttons;
+        QStringList buttonTexts; // as shown, without mnemonics
     };
 
     ModalBoxes()
@@ -43,7 +44,10 @@ private:
             }
             return;
         }
-        seen_.append({box->windowTitle(), box->text(), box->icon(), box->standardButtons()});
+        QStringList texts;
+        for (QAbstractButton* button : box->buttons())
+            texts << button->text().remove(u'&');
+        seen_.append({box->windowTitle(), box->text(), box->icon(), box->standardButtons(), texts});
         if (answers_.empty()) {
             ++unexpected_;
             box->done(QMessageBox::Cancel);

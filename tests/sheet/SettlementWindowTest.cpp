@@ -2,6 +2,7 @@
 #include "MessageBoxes.h"
 #include "ModalBoxes.h"
 #include "PlayerRow.h"
+#include "QtTranslations.h"
 #include "SheetDriver.h"
 #include "TForm1.h"
 
@@ -10,6 +11,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <QTranslator>
 
 #include <memory>
 
@@ -329,6 +331,23 @@ private slots:
         QTest::mouseClick(driver::Find<QPushButton>(form_.get(), "Fake6"), Qt::LeftButton);
         QCOMPARE(boxes_->seen().size(), 1);
         Check(boxes_->seen()[0], sheet::ApplicationTitle(), kNoStake, QMessageBox::NoIcon, QMessageBox::Ok);
+    }
+
+    // A Russian desktop shows the box buttons in Russian.
+    void buttonsFollowTheUsersLanguage()
+    {
+        QTranslator russian;
+        if (!sheet::InstallQtTranslations(russian, QLocale(QLocale::Russian, QLocale::Russia)))
+            QSKIP("Qt's Russian translations are not installed");
+        auto* stake = driver::Find<QLineEdit>(form_.get(), "Stavka2");
+        driver::Type(stake, "10");
+        boxes_->Expect(QMessageBox::No);
+        QTest::mouseClick(driver::Find<QPushButton>(form_.get(), "Fake2"), Qt::LeftButton);
+        QCoreApplication::removeTranslator(&russian);
+        QCOMPARE(boxes_->seen().size(), 1);
+        QStringList buttons = boxes_->seen()[0].buttonTexts;
+        buttons.sort();
+        QCOMPARE(buttons, (QStringList{"Да", "Нет"}));
     }
 
     void resetQuestionBox_data()

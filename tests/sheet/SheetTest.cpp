@@ -397,6 +397,15 @@ private slots:
         QCOMPARE(Find("ForClose")->geometry(), QRect(824, 168, 65, 553));
     }
 
+    // Also run with QT_SCALE_FACTOR=2: the window is drawn at the screen's
+    // own resolution, not scaled up from a smaller picture.
+    void rendersAtTheScreenScale()
+    {
+        const QPixmap shot = form_->grab();
+        QCOMPARE(shot.devicePixelRatio(), form_->devicePixelRatioF());
+        QCOMPARE(shot.size(), form_->size() * form_->devicePixelRatioF());
+    }
+
     void editsAndRadiosHaveAccessibleNames()
     {
         for (QWidget* widget : form_->findChildren<QWidget*>()) {
