@@ -19,25 +19,22 @@ QStringList FallbackFamilies()
 // aliases through fontconfig, which costs more than building the window.
 QString SheetFontFamily()
 {
-    static const QString family = [] {
-        const QString tahoma = QStringLiteral("Tahoma");
-        const QStringList installed = QFontDatabase::families();
-        if (installed.contains(tahoma))
-            return tahoma;
-        bool loaded = false;
-        for (const char* path : kWineTahoma) {
-            if (QFile::exists(path) && QFontDatabase::addApplicationFont(path) >= 0)
-                loaded = true;
-        }
-        if (loaded)
-            return tahoma;
-        for (const QString& fallback : FallbackFamilies()) {
-            if (installed.contains(fallback))
-                return fallback;
-        }
-        return QFontDatabase::systemFont(QFontDatabase::GeneralFont).family();
-    }();
-    return family;
+    const QString tahoma = QStringLiteral("Tahoma");
+    const QStringList installed = QFontDatabase::families();
+    if (installed.contains(tahoma)) // also once Wine's has been loaded
+        return tahoma;
+    bool loaded = false;
+    for (const char* path : kWineTahoma) {
+        if (QFile::exists(path) && QFontDatabase::addApplicationFont(path) >= 0)
+            loaded = true;
+    }
+    if (loaded)
+        return tahoma;
+    for (const QString& fallback : FallbackFamilies()) {
+        if (installed.contains(fallback))
+            return fallback;
+    }
+    return QFontDatabase::systemFont(QFontDatabase::GeneralFont).family();
 }
 
 } // namespace sheet
