@@ -74,7 +74,7 @@ QImage HelpPicture(const QString& family)
     textFont.setBold(true);
 
     int number = 1;
-    int y = 412;
+    int y = 406;
     for (const Item& item : items) {
         QRect ring;
         for (const QString& name : item.controls)
@@ -91,19 +91,29 @@ QImage HelpPicture(const QString& family)
         p.setPen(Qt::black);
         p.setFont(textFont);
         p.drawText(QRect(52, y, 760, 28), Qt::AlignVCenter | Qt::AlignLeft, QString::fromUtf8(item.text));
-        y += 26;
+        y += 25;
         ++number;
     }
 
-    // The closing line, its words for "correctly filled" in red.
+    // The closing line, its words for "correctly filled" in red; it ends
+    // left of where the overlay's "Вернуться" button lies over the picture.
     const QString parts[] = {"Для расчёта должны быть ", "правильно заполнены",
                              " поля 1, 2, 3 (общие) и 6 (для каждого игрока)."};
     int x = 12;
-    y += 10;
+    y += 6;
     for (int i = 0; i < 3; ++i) {
         p.setPen(i == 1 ? QColor(255, 0, 0) : QColor(Qt::black));
-        p.drawText(QPoint(x, y + 18), parts[i]);
-        x += QFontMetrics(textFont).horizontalAdvance(parts[i]);
+        const QStringList words = parts[i].split(u' ');
+        for (qsizetype w = 0; w < words.size(); ++w) {
+            const QString word = words[w] + (w + 1 < words.size() ? " " : "");
+            const int advance = QFontMetrics(textFont).horizontalAdvance(word);
+            if (x + advance > 730) {
+                x = 12;
+                y += 22;
+            }
+            p.drawText(QPoint(x, y + 18), word);
+            x += advance;
+        }
     }
     return image;
 }
