@@ -21,15 +21,6 @@ T* Control(QWidget* client, const QString& name)
     return control;
 }
 
-void SetAmountColour(QLabel* label, const QColor& colour)
-{
-    if (label->palette().color(QPalette::WindowText) == colour)
-        return;
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, colour);
-    label->setPalette(palette);
-}
-
 void SetLabelText(QLabel* label, const QString& text)
 {
     if (label->text() == text)
@@ -64,7 +55,7 @@ void PlayerRow::ShowWon(const QString& amountText)
 {
     SetLabelText(status, QCoreApplication::translate("PlayerRow", "Выиграно:"));
     status->show();
-    SetAmountColour(amount, QColor(0, 0, 255));
+    SetTextColour(amount, QColor(0, 0, 255));
     amount->show();
     SetLabelText(amount, amountText);
 }
@@ -74,7 +65,7 @@ void PlayerRow::ShowLost()
     SetLabelText(status, QCoreApplication::translate("PlayerRow", "Потеряно:"));
     status->show();
     SetLabelText(amount, stavka->text());
-    SetAmountColour(amount, QColor(255, 0, 0));
+    SetTextColour(amount, QColor(255, 0, 0));
     amount->show();
 }
 

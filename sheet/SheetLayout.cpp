@@ -34,11 +34,13 @@ constexpr RowLabels kRowLabels[] = {
 };
 
 const QColor kBlue(0, 0, 255);
+// The labels of the player rows centre their text vertically.
+constexpr Qt::Alignment kRowLabel = Qt::AlignLeft | Qt::AlignVCenter;
 const QColor kRed(255, 0, 0);
 
-std::vector<ControlSpec> Controls()
+std::vector<ControlDef> Controls()
 {
-    std::vector<ControlSpec> specs = {
+    std::vector<ControlDef> controls = {
         // A panel's font is only what its controls inherit.
         {"", "pnl1", Kind::Panel, 8, 8, 809, 153, {}, {16, true}},
         {"pnl1", "lbl7", Kind::Label, 16, 0, 77, 19, Tr("Боец №1"), {16, true}},
@@ -59,22 +61,22 @@ std::vector<ControlSpec> Controls()
         const QString panel = QStringLiteral("pnl%1").arg(i + 1);
         const RowLabels& labels = kRowLabels[i - 1];
         const QString n = QString::number(i);
-        specs.insert(specs.end(), {
+        controls.insert(controls.end(), {
             {"", panel, Kind::Panel, 8, 168 + 80 * (i - 1), 809, 73, {}, {15, true}},
-            {panel, labels.player, Kind::Label, 16, 8, 84, 18, Tr("Игрок №%1:").arg(i), {15, true}},
+            {panel, labels.player, Kind::Label, 16, 8, 84, 18, Tr("Игрок №%1:").arg(i), {15, true}, {}, false, {}, kRowLabel},
             {panel, "Gamer" + n, Kind::Edit, 104, 8, 257, 24, {}, {13, true}, {}, false, Tr("Игрок №%1: имя").arg(i)},
-            {panel, labels.stake, Kind::Label, 16, 40, 136, 18, Tr("Величина ставки:"), {15, true}},
+            {panel, labels.stake, Kind::Label, 16, 40, 136, 18, Tr("Величина ставки:"), {15, true}, {}, false, {}, kRowLabel},
             {panel, "Stavka" + n, Kind::Edit, 168, 40, 193, 24, {}, {13, true}, {}, false, Tr("Игрок №%1: величина ставки").arg(i)},
-            {panel, labels.choice, Kind::Label, 416, 8, 82, 18, Tr("Ставка на:"), {15, true}},
+            {panel, labels.choice, Kind::Label, 416, 8, 82, 18, Tr("Ставка на:"), {15, true}, {}, false, {}, kRowLabel},
             {panel, "Vib" + n + "_1", Kind::Radio, 512, 8, 97, 17, Tr("Боец №1"), {15, true}, {}, false, Tr("Игрок №%1: ставка на бойца №1").arg(i)},
             {panel, "Vib" + n + "_2", Kind::Radio, 608, 8, i == 2 || i == 3 ? 105 : 97, 17, Tr("Боец №2"), {15, true}, {}, false, Tr("Игрок №%1: ставка на бойца №2").arg(i)},
             {panel, "Vib" + n + "_3", Kind::Radio, 712, 8, 73, 17, Tr("Ничья"), {15, true}, {}, false, Tr("Игрок №%1: ставка на ничью").arg(i)},
-            {panel, labels.status, Kind::Label, 416, 40, 80, 18, Tr("Выиграно:"), {15, true}},
-            {panel, "SummaItog" + n, Kind::Label, 512, 40, 74, 18, Tr("Выигрыш"), {15, true}, kBlue},
+            {panel, labels.status, Kind::Label, 416, 40, 80, 18, Tr("Выиграно:"), {15, true}, {}, false, {}, kRowLabel},
+            {panel, "SummaItog" + n, Kind::Label, 512, 40, 74, 18, Tr("Выигрыш"), {15, true}, kBlue, false, {}, kRowLabel},
             {panel, "Fake" + n, Kind::Button, 696, 40, 107, 25, Tr("Сбросить ставку"), {12, false}, {}, false, Tr("Игрок №%1: сбросить ставку").arg(i)},
         });
     }
-    specs.insert(specs.end(), {
+    controls.insert(controls.end(), {
         {"", "ForClose", Kind::Button, 824, 168, 65, 553, QString(QChar(0x0425)), {48, true}, {}, false, Tr("Закрыть программу")},
         {"", "About", Kind::Button, 824, 8, 65, 73, "About...", {12, true}, {}, false, Tr("О программе")},
         {"", "HelpInf", Kind::Button, 824, 88, 65, 73, "?", {48, true}, {}, false, Tr("Справка")},
@@ -87,12 +89,12 @@ std::vector<ControlSpec> Controls()
          Tr("Сайт Orvanel.example")},
         {"AboutPanel", "CloseAboutPanel", Kind::Button, 776, 664, 99, 41, Tr("Вернуться"), {16, true}},
     });
-    return specs;
+    return controls;
 }
 
-QWidget* Create(const ControlSpec& spec, QWidget* parent)
+QWidget* Create(const ControlDef& def, QWidget* parent)
 {
-    switch (spec.kind) {
+    switch (def.kind) {
     case Kind::Panel: {
         auto* panel = new QFrame(parent);
         panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
@@ -100,25 +102,25 @@ QWidget* Create(const ControlSpec& spec, QWidget* parent)
         return panel;
     }
     case Kind::Label:
-        return new QLabel(spec.text, parent);
+        return new QLabel(def.text, parent);
     case Kind::Image: {
         auto* image = new QLabel(parent);
         image->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         return image;
     }
     case Kind::Edit: {
-        auto* edit = new QLineEdit(spec.text, parent);
+        auto* edit = new QLineEdit(def.text, parent);
         edit->setMaxLength(std::numeric_limits<int>::max());
         return edit;
     }
     case Kind::Radio: {
-        auto* radio = new QRadioButton(spec.text, parent);
-        if (spec.textLeftOfButton)
+        auto* radio = new QRadioButton(def.text, parent);
+        if (def.textLeftOfButton)
             radio->setLayoutDirection(Qt::RightToLeft);
         return radio;
     }
     case Kind::Button:
-        return new QPushButton(spec.text, parent);
+        return new QPushButton(def.text, parent);
     }
     return nullptr;
 }
@@ -134,6 +136,15 @@ void FitLabel(QLabel* label)
     label->resize(text.isEmpty() ? 0 : metrics.horizontalAdvance(text), metrics.height());
 }
 
+void SetTextColour(QWidget* widget, const QColor& colour)
+{
+    if (widget->palette().color(QPalette::WindowText) == colour)
+        return;
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::WindowText, colour);
+    widget->setPalette(palette);
+}
+
 void BuildSheet(QWidget* client, const QString& fontFamily)
 {
     QFont windowFont(fontFamily);
@@ -141,32 +152,29 @@ void BuildSheet(QWidget* client, const QString& fontFamily)
     client->setFont(windowFont);
 
     QHash<QString, QWidget*> parents;
-    for (const ControlSpec& spec : Controls()) {
-        QWidget* parent = spec.parent.isEmpty() ? client : parents.value(spec.parent);
-        QWidget* widget = Create(spec, parent);
-        widget->setObjectName(spec.name);
-        if (spec.kind == Kind::Panel)
-            parents.insert(spec.name, widget);
+    for (const ControlDef& def : Controls()) {
+        QWidget* parent = def.parent.isEmpty() ? client : parents.value(def.parent);
+        QWidget* widget = Create(def, parent);
+        widget->setObjectName(def.name);
+        if (def.kind == Kind::Panel)
+            parents.insert(def.name, widget);
         QFont font(fontFamily);
-        font.setPixelSize(spec.font.pixelSize);
-        font.setBold(spec.font.bold);
-        font.setUnderline(spec.font.underline);
+        font.setPixelSize(def.font.pixelSize);
+        font.setBold(def.font.bold);
+        font.setUnderline(def.font.underline);
         // Setting a font costs a propagation through the children; most
         // controls inherit theirs from the panel.
         if (font != parent->font())
             widget->setFont(font);
-        if (spec.color.isValid()) {
-            QPalette palette = widget->palette();
-            palette.setColor(QPalette::WindowText, spec.color);
-            widget->setPalette(palette);
-        }
-        if (!spec.accessibleName.isEmpty())
-            widget->setAccessibleName(spec.accessibleName);
-        widget->setGeometry(spec.x, spec.y, spec.w, spec.h);
-        if (spec.kind == Kind::Label) {
+        if (def.color.isValid())
+            SetTextColour(widget, def.color);
+        if (!def.accessibleName.isEmpty())
+            widget->setAccessibleName(def.accessibleName);
+        widget->setGeometry(def.x, def.y, def.w, def.h);
+        if (def.kind == Kind::Label) {
             auto* label = static_cast<QLabel*>(widget);
-            if (spec.parent.startsWith("pnl") && spec.parent != "pnl1")
-                label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+            if (def.alignment)
+                label->setAlignment(def.alignment);
             FitLabel(label);
         }
     }

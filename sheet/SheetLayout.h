@@ -10,7 +10,7 @@ namespace sheet {
 
 enum class Kind { Panel, Label, Edit, Radio, Button, Image };
 
-struct FontSpec {
+struct FontDef {
     int pixelSize = 11;
     bool bold = false;
     bool underline = false;
@@ -18,16 +18,17 @@ struct FontSpec {
 
 // One control of the sheet: its parent (empty for the client area), name,
 // kind, place and size relative to the parent, text and font.
-struct ControlSpec {
+struct ControlDef {
     QString parent;
     QString name;
     Kind kind;
     int x, y, w, h;
     QString text;
-    FontSpec font;
+    FontDef font;
     QColor color = {};           // text colour where it is not the default
     bool textLeftOfButton = false; // radio buttons
     QString accessibleName = {};   // what a screen reader announces, where the text does not say it
+    Qt::Alignment alignment = {};  // labels, where not the default
 };
 
 inline constexpr int kClientWidth = 889;  // the right edge of the right-hand buttons
@@ -43,5 +44,8 @@ QStringList TabOrder();
 
 // Sizes a label to its text as the sheet's labels do.
 void FitLabel(QLabel* label);
+
+// Sets the colour a widget's text is drawn in.
+void SetTextColour(QWidget* widget, const QColor& colour);
 
 } // namespace sheet

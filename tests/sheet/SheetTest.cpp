@@ -4,7 +4,6 @@
 #include "SheetFont.h"
 #include "TForm1.h"
 
-#include <QAccessible>
 #include <QApplication>
 #include <QFontDatabase>
 #include <QFrame>
@@ -14,9 +13,7 @@
 #include <QRadioButton>
 #include <QScrollArea>
 #include <QScrollBar>
-#include <QSignalSpy>
 #include <QStyle>
-#include <QStyleOptionButton>
 #include <QTest>
 #include <QTimer>
 
