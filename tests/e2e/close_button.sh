@@ -1,32 +1,13 @@
 #!/usr/bin/env bash
-# End-to-end: the real program in a real X server. Waits for the window
+# End-to-end: the real program in a real X server with a window manager. Waits for the window
 # "Velmora", saves a screenshot, clicks "Х" and expects exit code 0.
 # Usage: close_button.sh VELMORA GRABSCREEN SCREENSHOT
 set -euo pipefail
 velmora=$1 grabscreen=$2 screenshot=$3
 
-display=""
-for n in $(seq 90 140); do
-    if [[ ! -e /tmp/.X11-unix/X$n && ! -e /tmp/.X$n-lock ]]; then
-        display=":$n"
-        break
-    fi
-done
-[[ -n $display ]] || { echo "no free X display"; exit 1; }
-
-Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb=$!
+source "$(dirname "$0")/xsession.sh"
 app=""
-cleanup() {
-    [[ -n $app ]] && kill "$app" 2>/dev/null || true
-    kill "$xvfb" 2>/dev/null || true
-}
-trap cleanup EXIT
-export DISPLAY=$display
-for _ in $(seq 100); do
-    xdotool getmouselocation >/dev/null 2>&1 && break
-    sleep 0.1
-done
+trap '[[ -n $app ]] && kill "$app" 2>/dev/null; xsession_cleanup' EXIT
 
 QT_QPA_PLATFORM=xcb "$velmora" &
 app=$!

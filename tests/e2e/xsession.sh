@@ -1,0 +1,39 @@
+#!/usr/bin/env bash
+# Sourced by the end-to-end tests: starts a private X server with the openbox
+# window manager and exports DISPLAY. Both end when the sourcing script exits.
+# Usage: [XSESSION_SCREEN=WIDTHxHEIGHT] source xsession.sh   (default 1280x1024)
+
+xsession_screen=${XSESSION_SCREEN:-1280x1024}
+xsession_display=""
+for n in $(seq 90 190); do
+    if [[ ! -e /tmp/.X11-unix/X$n && ! -e /tmp/.X$n-lock ]]; then
+        xsession_display=":$n"
+        break
+    fi
+done
+[[ -n $xsession_display ]] || { echo "no free X display"; exit 1; }
+
+Xvfb "$xsession_display" -screen 0 "${xsession_screen}x24" -nolisten tcp >/dev/null 2>&1 &
+xsession_xvfb=$!
+xsession_wm=""
+xsession_cleanup() {
+    [[ -n $xsession_wm ]] && kill "$xsession_wm" 2>/dev/null || true
+    kill "$xsession_xvfb" 2>/dev/null || true
+}
+trap xsession_cleanup EXIT
+export DISPLAY=$xsession_display
+for _ in $(seq 100); do
+    xdpyinfo >/dev/null 2>&1 && break
+    sleep 0.1
+done
+xdpyinfo >/dev/null 2>&1 || { echo "Xvfb did not start on $DISPLAY"; exit 1; }
+
+# A home of its own, so openbox reads no user's configuration.
+xsession_home=$(mktemp -d)
+HOME=$xsession_home openbox --sm-disable >/dev/null 2>&1 &
+xsession_wm=$!
+for _ in $(seq 100); do
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+    sleep 0.1
+done
+xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' || { echo "openbox did not start"; exit 1; }
