@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 
 #include <array>
@@ -8,24 +9,25 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
-class QWidget;
 
 namespace sheet {
 
-// The controls of one player row and the looks of its result slot.
+// The controls of one player row, as the layout built them, and the looks
+// of its result slot (the status label and the amount label).
 struct PlayerRow {
-    PlayerRow(QWidget* client, int row);
+    Q_DECLARE_TR_FUNCTIONS(PlayerRow)
 
-    QLineEdit* gamer;
-    QLineEdit* stavka;
-    std::array<QRadioButton*, 3> vib; // fighter 1, fighter 2, draw
-    QLabel* status;
-    QLabel* amount;
-    QPushButton* fake;
+public:
+    QLineEdit* gamer = nullptr;
+    QLineEdit* stavka = nullptr;
+    std::array<QRadioButton*, 3> vib{}; // fighter 1, fighter 2, draw
+    QLabel* status = nullptr;
+    QLabel* amount = nullptr;
+    QPushButton* fake = nullptr;
 
     void ClearSlot();
     void ShowWon(const QString& amountText);
-    void ShowLost();
+    void ShowLost(const QString& stakeText);
 };
 
 } // namespace sheet

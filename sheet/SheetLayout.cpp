@@ -8,17 +8,79 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include <algorithm>
+#include <functional>
 #include <limits>
 #include <vector>
 
 namespace sheet {
 namespace {
 
-QString Tr(const char* text)
+struct Layout {
+    Q_DECLARE_TR_FUNCTIONS(SheetLayout)
+};
+
+enum class Kind { Panel, Label, Edit, Radio, Button, Image };
+
+struct FontDef {
+    int pixelSize = 11;
+    bool bold = false;
+    bool underline = false;
+};
+
+constexpr FontDef Bold(int pixelSize)
 {
-    return QCoreApplication::translate("SheetLayout", text);
+    return {pixelSize, true};
 }
 
+// Stores a built control in the field of the Sheet that the handlers use.
+using Keep = std::function<void(Sheet&, QWidget*)>;
+
+// One control of the sheet.
+struct ControlDef {
+    QString parent = {}; // a panel's name; empty for the client area
+    QString name = {};
+    Kind kind = {};
+    QRect place = {}; // relative to the parent
+    QString text = {};
+    FontDef font = {}; // of a panel: what its controls inherit
+    int tab = -1;      // place in the parent's Tab order; -1 for none
+    bool checked = false;
+    QColor colour = {}; // the text colour, where it is not the default
+    bool textLeftOfButton = false;
+    Qt::Alignment alignment = {};
+    QString accessibleName = {}; // what a screen reader announces, where the text does not say it
+    QString accessibleDescription = {};
+    Keep keep = {};
+};
+
+template <typename T>
+T* As(QWidget* widget)
+{
+    auto* typed = qobject_cast<T*>(widget);
+    if (!typed)
+        qFatal("layout: %s is not a %s", qPrintable(widget->objectName()), T::staticMetaObject.className());
+    return typed;
+}
+
+template <typename T>
+Keep Into(T* Sheet::*field)
+{
+    return [field](Sheet& sheet, QWidget* widget) { sheet.*field = As<T>(widget); };
+}
+
+template <typename T>
+Keep IntoRow(int row, T* PlayerRow::*field)
+{
+    return [row, field](Sheet& sheet, QWidget* widget) { sheet.rows[row - 1].*field = As<T>(widget); };
+}
+
+Keep IntoChoice(int row, int choice)
+{
+    return [row, choice](Sheet& sheet, QWidget* widget) { sheet.rows[row - 1].vib[choice] = As<QRadioButton>(widget); };
+}
+
+// The names of each row's labels.
 struct RowLabels {
     const char* player;
     const char* stake;
@@ -26,69 +88,148 @@ struct RowLabels {
     const char* status;
 };
 
-constexpr RowLabels kRowLabels[] = {
+constexpr RowLabels kRowLabels[settle::kRows] = {
     {"lbl4", "lbl2", "lbl6", "lbl5"},     {"lbl9", "lbl11", "lbl10", "lbl12"},
     {"lbl13", "lbl15", "lbl14", "lbl16"}, {"lbl19", "lbl21", "lbl20", "lbl22"},
     {"lbl23", "lbl25", "lbl24", "lbl26"}, {"lbl27", "lbl29", "lbl28", "lbl30"},
     {"lbl31", "lbl33", "lbl32", "lbl34"},
 };
 
-const QColor kBlue(0, 0, 255);
 // The labels of the player rows centre their text vertically.
 constexpr Qt::Alignment kRowLabel = Qt::AlignLeft | Qt::AlignVCenter;
-const QColor kRed(255, 0, 0);
+
+void AddFightPanel(std::vector<ControlDef>& controls)
+{
+    controls.insert(controls.end(), {
+        {.name = "pnl1", .kind = Kind::Panel, .place = {8, 8, 809, 153}, .font = Bold(16), .tab = 0},
+        {.parent = "pnl1", .name = "lbl7", .kind = Kind::Label, .place = {16, 0, 77, 19},
+         .text = Layout::tr("Боец №1"), .font = Bold(16)},
+        {.parent = "pnl1", .name = "NameBatleMan1", .kind = Kind::Edit, .place = {16, 24, 353, 27},
+         .text = Layout::tr("Боец №1"), .font = Bold(16), .tab = 0,
+         .accessibleName = Layout::tr("Имя бойца №1"), .keep = Into(&Sheet::nameBatleMan1)},
+        {.parent = "pnl1", .name = "lbl8", .kind = Kind::Label, .place = {432, 0, 77, 19},
+         .text = Layout::tr("Боец №2"), .font = Bold(16)},
+        {.parent = "pnl1", .name = "NameBatleMan2", .kind = Kind::Edit, .place = {432, 24, 353, 27},
+         .text = Layout::tr("Боец №2"), .font = Bold(16), .tab = 1,
+         .accessibleName = Layout::tr("Имя бойца №2"), .keep = Into(&Sheet::nameBatleMan2)},
+        {.parent = "pnl1", .name = "lbl1", .kind = Kind::Label, .place = {392, 32, 20, 18},
+         .text = "VS", .font = Bold(15), .colour = kBlue},
+        {.parent = "pnl1", .name = "Win1", .kind = Kind::Radio, .place = {104, 72, 105, 17},
+         .text = Layout::tr("Победитель"), .font = Bold(13), .tab = 4, .textLeftOfButton = true,
+         .accessibleName = Layout::tr("Итог боя: победил боец №1"), .keep = Into(&Sheet::win1)},
+        {.parent = "pnl1", .name = "lbl3", .kind = Kind::Label, .place = {384, 64, 39, 16},
+         .text = Layout::tr("Ничья"), .font = Bold(13)},
+        {.parent = "pnl1", .name = "NoWin", .kind = Kind::Radio, .place = {400, 80, 17, 17},
+         .font = Bold(13), .tab = 6,
+         .accessibleName = Layout::tr("Итог боя: ничья"), .keep = Into(&Sheet::noWin)},
+        {.parent = "pnl1", .name = "Win2", .kind = Kind::Radio, .place = {584, 72, 105, 17},
+         .text = Layout::tr("Победитель"), .font = Bold(13), .tab = 5,
+         .accessibleName = Layout::tr("Итог боя: победил боец №2"), .keep = Into(&Sheet::win2)},
+        {.parent = "pnl1", .name = "lbl17", .kind = Kind::Label, .place = {304, 96, 183, 19},
+         .text = Layout::tr("Соотношение ставок:"), .font = Bold(16)},
+        {.parent = "pnl1", .name = "Kurs1", .kind = Kind::Edit, .place = {328, 120, 41, 26},
+         .text = "1", .font = Bold(15), .tab = 2,
+         .accessibleName = Layout::tr("Соотношение ставок: доля бойца №1"), .keep = Into(&Sheet::kurs1)},
+        {.parent = "pnl1", .name = "lbl18", .kind = Kind::Label, .place = {400, 120, 9, 29},
+         .text = ":", .font = Bold(24)},
+        {.parent = "pnl1", .name = "Kurs2", .kind = Kind::Edit, .place = {432, 120, 41, 26},
+         .text = "1", .font = Bold(15), .tab = 3,
+         .accessibleName = Layout::tr("Соотношение ставок: доля бойца №2"), .keep = Into(&Sheet::kurs2)},
+    });
+}
+
+// Player row `row` (1 to 7) on its own panel; all rows are alike but for
+// the width of the second choice in rows 2 and 3.
+void AddPlayerRow(std::vector<ControlDef>& controls, int row)
+{
+    const QString panel = QStringLiteral("pnl%1").arg(row + 1);
+    const QString n = QString::number(row);
+    const RowLabels& labels = kRowLabels[row - 1];
+    const auto named = [row](const char* text) { return Layout::tr(text).arg(row); };
+    controls.insert(controls.end(), {
+        {.name = panel, .kind = Kind::Panel, .place = {8, 168 + 80 * (row - 1), 809, 73}, .font = Bold(15),
+         .tab = row},
+        {.parent = panel, .name = labels.player, .kind = Kind::Label, .place = {16, 8, 84, 18},
+         .text = named("Игрок №%1:"), .font = Bold(15), .alignment = kRowLabel},
+        {.parent = panel, .name = "Gamer" + n, .kind = Kind::Edit, .place = {104, 8, 257, 24},
+         .font = Bold(13), .tab = 0,
+         .accessibleName = named("Игрок №%1: имя"), .keep = IntoRow(row, &PlayerRow::gamer)},
+        {.parent = panel, .name = labels.stake, .kind = Kind::Label, .place = {16, 40, 136, 18},
+         .text = Layout::tr("Величина ставки:"), .font = Bold(15), .alignment = kRowLabel},
+        {.parent = panel, .name = "Stavka" + n, .kind = Kind::Edit, .place = {168, 40, 193, 24},
+         .font = Bold(13), .tab = 1,
+         .accessibleName = named("Игрок №%1: величина ставки"), .keep = IntoRow(row, &PlayerRow::stavka)},
+        {.parent = panel, .name = labels.choice, .kind = Kind::Label, .place = {416, 8, 82, 18},
+         .text = Layout::tr("Ставка на:"), .font = Bold(15), .alignment = kRowLabel},
+        {.parent = panel, .name = "Vib" + n + "_1", .kind = Kind::Radio, .place = {512, 8, 97, 17},
+         .text = Layout::tr("Боец №1"), .font = Bold(15), .tab = 2, .checked = true,
+         .accessibleName = named("Игрок №%1: ставка на бойца №1"), .keep = IntoChoice(row, 0)},
+        {.parent = panel, .name = "Vib" + n + "_2", .kind = Kind::Radio,
+         .place = {608, 8, row == 2 || row == 3 ? 105 : 97, 17},
+         .text = Layout::tr("Боец №2"), .font = Bold(15), .tab = 3,
+         .accessibleName = named("Игрок №%1: ставка на бойца №2"), .keep = IntoChoice(row, 1)},
+        {.parent = panel, .name = "Vib" + n + "_3", .kind = Kind::Radio, .place = {712, 8, 73, 17},
+         .text = Layout::tr("Ничья"), .font = Bold(15), .tab = 4,
+         .accessibleName = named("Игрок №%1: ставка на ничью"), .keep = IntoChoice(row, 2)},
+        {.parent = panel, .name = labels.status, .kind = Kind::Label, .place = {416, 40, 80, 18},
+         .text = Layout::tr("Выиграно:"), .font = Bold(15), .alignment = kRowLabel,
+         .keep = IntoRow(row, &PlayerRow::status)},
+        {.parent = panel, .name = "SummaItog" + n, .kind = Kind::Label, .place = {512, 40, 74, 18},
+         .text = Layout::tr("Выигрыш"), .font = Bold(15), .colour = kBlue, .alignment = kRowLabel,
+         .keep = IntoRow(row, &PlayerRow::amount)},
+        {.parent = panel, .name = "Fake" + n, .kind = Kind::Button, .place = {696, 40, 107, 25},
+         .text = Layout::tr("Сбросить ставку"), .font = {.pixelSize = 12}, .tab = 5,
+         .accessibleName = named("Игрок №%1: сбросить ставку"), .keep = IntoRow(row, &PlayerRow::fake)},
+    });
+}
+
+void AddButtonsAndOverlays(std::vector<ControlDef>& controls)
+{
+    controls.insert(controls.end(), {
+        // "Х" is the Cyrillic capital letter Ha, used as a cross.
+        {.name = "ForClose", .kind = Kind::Button, .place = {824, 168, 65, 553}, .text = QString(QChar(0x0425)),
+         .font = Bold(48), .tab = 8, .accessibleName = Layout::tr("Закрыть программу"),
+         .keep = Into(&Sheet::forClose)},
+        {.name = "About", .kind = Kind::Button, .place = {824, 8, 65, 73}, .text = "About...", .font = Bold(12),
+         .tab = 9, .accessibleName = Layout::tr("О программе"), .keep = Into(&Sheet::about)},
+        {.name = "HelpInf", .kind = Kind::Button, .place = {824, 88, 65, 73}, .text = "?", .font = Bold(48),
+         .tab = 10, .accessibleName = Layout::tr("Справка"), .keep = Into(&Sheet::helpInf)},
+
+        {.name = "HelpPanel", .kind = Kind::Panel, .place = {8, 8, 881, 713}, .tab = 11,
+         .keep = Into(&Sheet::helpPanel)},
+        {.parent = "HelpPanel", .name = "HelpImg", .kind = Kind::Image, .place = {32, 8, 817, 697},
+         .accessibleName = Layout::tr("Справка: как заполнить лист ставок"),
+         .accessibleDescription = Layout::tr(
+             "Снимок листа ставок с девятью пронумерованными рамками. 1 — поле для имени бойца. "
+             "2 — переключатель, которым отмечают победителя или исход боя; он запускает расчёт. "
+             "3 — поля соотношения ставок. 4 — поле для имени игрока. 5 — поле для величины ставки игрока. "
+             "6 — переключатель, которым игрок выбирает победителя или исход боя. 7 — сумма проигрыша. "
+             "8 — сумма выигрыша. 9 — кнопка, которая сбрасывает ставку игрока. Для расчёта должны быть "
+             "правильно заполнены поля 1, 2 и 3 (общие) и 6 (у каждого игрока)."),
+         .keep = Into(&Sheet::helpImg)},
+        {.parent = "HelpPanel", .name = "CloseHelpPanel", .kind = Kind::Button, .place = {776, 664, 99, 41},
+         .text = Layout::tr("Вернуться"), .font = Bold(16), .tab = 0, .keep = Into(&Sheet::closeHelpPanel)},
+
+        {.name = "AboutPanel", .kind = Kind::Panel, .place = {8, 8, 881, 713}, .tab = 12,
+         .keep = Into(&Sheet::aboutPanel)},
+        {.parent = "AboutPanel", .name = "AboutImg", .kind = Kind::Image, .place = {0, 0, 881, 713},
+         .accessibleName = Layout::tr("О программе: эта программа сделана специально для сайта Orvanel.example"),
+         .keep = Into(&Sheet::aboutImg)},
+        {.parent = "AboutPanel", .name = "Orvanel", .kind = Kind::Label, .place = {224, 376, 443, 58},
+         .text = "Orvanel.example", .font = {.pixelSize = 48, .bold = true, .underline = true}, .colour = kRed,
+         .accessibleName = Layout::tr("Сайт Orvanel.example"), .keep = Into(&Sheet::orvanel)},
+        {.parent = "AboutPanel", .name = "CloseAboutPanel", .kind = Kind::Button, .place = {776, 664, 99, 41},
+         .text = Layout::tr("Вернуться"), .font = Bold(16), .tab = 0, .keep = Into(&Sheet::closeAboutPanel)},
+    });
+}
 
 std::vector<ControlDef> Controls()
 {
-    std::vector<ControlDef> controls = {
-        // A panel's font is only what its controls inherit.
-        {"", "pnl1", Kind::Panel, 8, 8, 809, 153, {}, {16, true}},
-        {"pnl1", "lbl7", Kind::Label, 16, 0, 77, 19, Tr("Боец №1"), {16, true}},
-        {"pnl1", "NameBatleMan1", Kind::Edit, 16, 24, 353, 27, Tr("Боец №1"), {16, true}, {}, false, Tr("Имя бойца №1")},
-        {"pnl1", "lbl8", Kind::Label, 432, 0, 77, 19, Tr("Боец №2"), {16, true}},
-        {"pnl1", "NameBatleMan2", Kind::Edit, 432, 24, 353, 27, Tr("Боец №2"), {16, true}, {}, false, Tr("Имя бойца №2")},
-        {"pnl1", "lbl1", Kind::Label, 392, 32, 20, 18, "VS", {15, true}, kBlue},
-        {"pnl1", "Win1", Kind::Radio, 104, 72, 105, 17, Tr("Победитель"), {13, true}, {}, true, Tr("Итог боя: победил боец №1")},
-        {"pnl1", "lbl3", Kind::Label, 384, 64, 39, 16, Tr("Ничья"), {13, true}},
-        {"pnl1", "NoWin", Kind::Radio, 400, 80, 17, 17, {}, {13, true}, {}, false, Tr("Итог боя: ничья")},
-        {"pnl1", "Win2", Kind::Radio, 584, 72, 105, 17, Tr("Победитель"), {13, true}, {}, false, Tr("Итог боя: победил боец №2")},
-        {"pnl1", "lbl17", Kind::Label, 304, 96, 183, 19, Tr("Соотношение ставок:"), {16, true}},
-        {"pnl1", "Kurs1", Kind::Edit, 328, 120, 41, 26, "1", {15, true}, {}, false, Tr("Соотношение ставок: доля бойца №1")},
-        {"pnl1", "lbl18", Kind::Label, 400, 120, 9, 29, ":", {24, true}},
-        {"pnl1", "Kurs2", Kind::Edit, 432, 120, 41, 26, "1", {15, true}, {}, false, Tr("Соотношение ставок: доля бойца №2")},
-    };
-    for (int i = 1; i <= 7; ++i) {
-        const QString panel = QStringLiteral("pnl%1").arg(i + 1);
-        const RowLabels& labels = kRowLabels[i - 1];
-        const QString n = QString::number(i);
-        controls.insert(controls.end(), {
-            {"", panel, Kind::Panel, 8, 168 + 80 * (i - 1), 809, 73, {}, {15, true}},
-            {panel, labels.player, Kind::Label, 16, 8, 84, 18, Tr("Игрок №%1:").arg(i), {15, true}, {}, false, {}, kRowLabel},
-            {panel, "Gamer" + n, Kind::Edit, 104, 8, 257, 24, {}, {13, true}, {}, false, Tr("Игрок №%1: имя").arg(i)},
-            {panel, labels.stake, Kind::Label, 16, 40, 136, 18, Tr("Величина ставки:"), {15, true}, {}, false, {}, kRowLabel},
-            {panel, "Stavka" + n, Kind::Edit, 168, 40, 193, 24, {}, {13, true}, {}, false, Tr("Игрок №%1: величина ставки").arg(i)},
-            {panel, labels.choice, Kind::Label, 416, 8, 82, 18, Tr("Ставка на:"), {15, true}, {}, false, {}, kRowLabel},
-            {panel, "Vib" + n + "_1", Kind::Radio, 512, 8, 97, 17, Tr("Боец №1"), {15, true}, {}, false, Tr("Игрок №%1: ставка на бойца №1").arg(i)},
-            {panel, "Vib" + n + "_2", Kind::Radio, 608, 8, i == 2 || i == 3 ? 105 : 97, 17, Tr("Боец №2"), {15, true}, {}, false, Tr("Игрок №%1: ставка на бойца №2").arg(i)},
-            {panel, "Vib" + n + "_3", Kind::Radio, 712, 8, 73, 17, Tr("Ничья"), {15, true}, {}, false, Tr("Игрок №%1: ставка на ничью").arg(i)},
-            {panel, labels.status, Kind::Label, 416, 40, 80, 18, Tr("Выиграно:"), {15, true}, {}, false, {}, kRowLabel},
-            {panel, "SummaItog" + n, Kind::Label, 512, 40, 74, 18, Tr("Выигрыш"), {15, true}, kBlue, false, {}, kRowLabel},
-            {panel, "Fake" + n, Kind::Button, 696, 40, 107, 25, Tr("Сбросить ставку"), {12, false}, {}, false, Tr("Игрок №%1: сбросить ставку").arg(i)},
-        });
-    }
-    controls.insert(controls.end(), {
-        {"", "ForClose", Kind::Button, 824, 168, 65, 553, QString(QChar(0x0425)), {48, true}, {}, false, Tr("Закрыть программу")},
-        {"", "About", Kind::Button, 824, 8, 65, 73, "About...", {12, true}, {}, false, Tr("О программе")},
-        {"", "HelpInf", Kind::Button, 824, 88, 65, 73, "?", {48, true}, {}, false, Tr("Справка")},
-        {"", "HelpPanel", Kind::Panel, 8, 8, 881, 713, {}, {}},
-        {"HelpPanel", "HelpImg", Kind::Image, 32, 8, 817, 697, {}, {}},
-        {"HelpPanel", "CloseHelpPanel", Kind::Button, 776, 664, 99, 41, Tr("Вернуться"), {16, true}},
-        {"", "AboutPanel", Kind::Panel, 8, 8, 881, 713, {}, {}},
-        {"AboutPanel", "AboutImg", Kind::Image, 0, 0, 881, 713, {}, {}},
-        {"AboutPanel", "Orvanel", Kind::Label, 224, 376, 443, 58, "Orvanel.example", {48, true, true}, kRed, false,
-         Tr("Сайт Orvanel.example")},
-        {"AboutPanel", "CloseAboutPanel", Kind::Button, 776, 664, 99, 41, Tr("Вернуться"), {16, true}},
-    });
+    std::vector<ControlDef> controls;
+    AddFightPanel(controls);
+    for (int row = 1; row <= settle::kRows; ++row)
+        AddPlayerRow(controls, row);
+    AddButtonsAndOverlays(controls);
     return controls;
 }
 
@@ -117,12 +258,49 @@ QWidget* Create(const ControlDef& def, QWidget* parent)
         auto* radio = new QRadioButton(def.text, parent);
         if (def.textLeftOfButton)
             radio->setLayoutDirection(Qt::RightToLeft);
+        radio->setChecked(def.checked);
         return radio;
     }
     case Kind::Button:
         return new QPushButton(def.text, parent);
     }
-    return nullptr;
+    qFatal("layout: %s has no kind", qPrintable(def.name));
+}
+
+QFont MakeFont(const QString& family, const FontDef& def)
+{
+    QFont font(family);
+    font.setPixelSize(def.pixelSize);
+    font.setBold(def.bold);
+    font.setUnderline(def.underline);
+    return font;
+}
+
+// The global Tab chain: the controls of each panel in the panel's order,
+// the panels and the top-level controls in the window's order.
+void SetTabOrder(const std::vector<ControlDef>& controls, const QHash<QString, QWidget*>& built)
+{
+    struct Stop {
+        int outer, inner;
+        QWidget* widget;
+    };
+    QHash<QString, int> panelTab;
+    std::vector<Stop> stops;
+    for (const ControlDef& def : controls) {
+        if (def.tab < 0)
+            continue;
+        if (def.kind == Kind::Panel)
+            panelTab.insert(def.name, def.tab);
+        else if (def.parent.isEmpty())
+            stops.push_back({def.tab, 0, built.value(def.name)});
+        else
+            stops.push_back({panelTab.value(def.parent), def.tab, built.value(def.name)});
+    }
+    std::stable_sort(stops.begin(), stops.end(), [](const Stop& a, const Stop& b) {
+        return a.outer != b.outer ? a.outer < b.outer : a.inner < b.inner;
+    });
+    for (std::size_t i = 1; i < stops.size(); ++i)
+        QWidget::setTabOrder(stops[i - 1].widget, stops[i].widget);
 }
 
 } // namespace
@@ -145,51 +323,41 @@ void SetTextColour(QWidget* widget, const QColor& colour)
     widget->setPalette(palette);
 }
 
-void BuildSheet(QWidget* client, const QString& fontFamily)
+Sheet BuildSheet(QWidget* client, const QString& fontFamily)
 {
-    QFont windowFont(fontFamily);
-    windowFont.setPixelSize(11);
-    client->setFont(windowFont);
+    client->setFont(MakeFont(fontFamily, {}));
 
-    QHash<QString, QWidget*> parents;
-    for (const ControlDef& def : Controls()) {
-        QWidget* parent = def.parent.isEmpty() ? client : parents.value(def.parent);
+    const std::vector<ControlDef> controls = Controls();
+    Sheet sheet;
+    QHash<QString, QWidget*> built;
+    for (const ControlDef& def : controls) {
+        QWidget* parent = def.parent.isEmpty() ? client : built.value(def.parent);
         QWidget* widget = Create(def, parent);
         widget->setObjectName(def.name);
-        if (def.kind == Kind::Panel)
-            parents.insert(def.name, widget);
-        QFont font(fontFamily);
-        font.setPixelSize(def.font.pixelSize);
-        font.setBold(def.font.bold);
-        font.setUnderline(def.font.underline);
+        built.insert(def.name, widget);
+        const QFont font = MakeFont(fontFamily, def.font);
         // Setting a font costs a propagation through the children; most
         // controls inherit theirs from the panel.
         if (font != parent->font())
             widget->setFont(font);
-        if (def.color.isValid())
-            SetTextColour(widget, def.color);
+        if (def.colour.isValid())
+            SetTextColour(widget, def.colour);
         if (!def.accessibleName.isEmpty())
             widget->setAccessibleName(def.accessibleName);
-        widget->setGeometry(def.x, def.y, def.w, def.h);
+        if (!def.accessibleDescription.isEmpty())
+            widget->setAccessibleDescription(def.accessibleDescription);
+        widget->setGeometry(def.place);
         if (def.kind == Kind::Label) {
             auto* label = static_cast<QLabel*>(widget);
             if (def.alignment)
                 label->setAlignment(def.alignment);
             FitLabel(label);
         }
+        if (def.keep)
+            def.keep(sheet, widget);
     }
-}
-
-QStringList TabOrder()
-{
-    QStringList order = {"NameBatleMan1", "NameBatleMan2", "Kurs1", "Kurs2", "Win1", "Win2", "NoWin"};
-    for (int i = 1; i <= 7; ++i) {
-        const QString n = QString::number(i);
-        order << "Gamer" + n << "Stavka" + n << "Vib" + n + "_1" << "Vib" + n + "_2" << "Vib" + n + "_3"
-              << "Fake" + n;
-    }
-    order << "ForClose" << "About" << "HelpInf" << "CloseHelpPanel" << "CloseAboutPanel";
-    return order;
+    SetTabOrder(controls, built);
+    return sheet;
 }
 
 } // namespace sheet

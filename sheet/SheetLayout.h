@@ -1,46 +1,56 @@
 #pragma once
 
-#include <QColor>
-#include <QString>
+#include "PlayerRow.h"
+#include "Settlement.h"
 
+#include <QColor>
+
+#include <array>
+
+class QFrame;
 class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
 class QWidget;
 
 namespace sheet {
 
-enum class Kind { Panel, Label, Edit, Radio, Button, Image };
+// The text colours of the sheet: "VS" and a won amount are blue, a lost
+// stake and the maker's link red.
+inline constexpr QColor kBlue{0, 0, 255};
+inline constexpr QColor kRed{255, 0, 0};
 
-struct FontDef {
-    int pixelSize = 11;
-    bool bold = false;
-    bool underline = false;
+// The right edge of the right-hand buttons: narrower than this, the sheet scrolls.
+inline constexpr int kClientWidth = 889;
+
+// Every control the window's handlers use, as the layout built it.
+struct Sheet {
+    QLineEdit* nameBatleMan1 = nullptr;
+    QLineEdit* nameBatleMan2 = nullptr;
+    QLineEdit* kurs1 = nullptr;
+    QLineEdit* kurs2 = nullptr;
+    QRadioButton* win1 = nullptr;
+    QRadioButton* win2 = nullptr;
+    QRadioButton* noWin = nullptr;
+    std::array<PlayerRow, settle::kRows> rows{};
+    QPushButton* forClose = nullptr;
+    QPushButton* about = nullptr;
+    QPushButton* helpInf = nullptr;
+    QFrame* helpPanel = nullptr;
+    QLabel* helpImg = nullptr;
+    QPushButton* closeHelpPanel = nullptr;
+    QFrame* aboutPanel = nullptr;
+    QLabel* aboutImg = nullptr;
+    QLabel* orvanel = nullptr;
+    QPushButton* closeAboutPanel = nullptr;
 };
 
-// One control of the sheet: its parent (empty for the client area), name,
-// kind, place and size relative to the parent, text and font.
-struct ControlDef {
-    QString parent;
-    QString name;
-    Kind kind;
-    int x, y, w, h;
-    QString text;
-    FontDef font;
-    QColor color = {};           // text colour where it is not the default
-    bool textLeftOfButton = false; // radio buttons
-    QString accessibleName = {};   // what a screen reader announces, where the text does not say it
-    Qt::Alignment alignment = {};  // labels, where not the default
-};
-
-inline constexpr int kClientWidth = 889;  // the right edge of the right-hand buttons
-inline constexpr int kClientHeight = 721; // the bottom edge of the last row
-
-// Builds every control of the sheet on `client` in creation order (which is
-// also the stacking order, so the overlays come last and lie on top) and
-// connects nothing. Labels are sized to their text.
-void BuildSheet(QWidget* client, const QString& fontFamily);
-
-// The names of the focusable controls in Tab order.
-QStringList TabOrder();
+// Builds every control of the sheet on `client` from the layout table, in
+// creation order (which is also the stacking order, so the overlays lie on
+// top), sets their initial texts, selections and Tab order, and connects
+// nothing. Labels are sized to their text.
+Sheet BuildSheet(QWidget* client, const QString& fontFamily);
 
 // Sizes a label to its text as the sheet's labels do.
 void FitLabel(QLabel* label);

@@ -33,7 +33,7 @@ std::u16string_view View(const QString& text)
     return {reinterpret_cast<const char16_t*>(text.utf16()), static_cast<std::size_t>(text.size())};
 }
 
-QWidget* BuildClient(QWidget* window)
+sheet::Sheet BuildClient(QWidget* window)
 {
     auto* scroll = new QScrollArea(window);
     scroll->setFrameShape(QFrame::NoFrame);
@@ -46,18 +46,12 @@ QWidget* BuildClient(QWidget* window)
     client->setObjectName("client");
     client->setMinimumSize(sheet::kClientWidth, 0);
     client->setAutoFillBackground(true);
-    sheet::BuildSheet(client, sheet::SheetFontFamily());
+    sheet::Sheet built = sheet::BuildSheet(client, sheet::SheetFontFamily());
     scroll->setWidget(client);
     auto* layout = new QVBoxLayout(window);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(scroll);
-    return client;
-}
-
-template <std::size_t... I>
-std::array<sheet::PlayerRow, sizeof...(I)> MakeRows(QWidget* client, std::index_sequence<I...>)
-{
-    return {sheet::PlayerRow(client, static_cast<int>(I) + 1)...};
+    return built;
 }
 
 } // namespace
@@ -77,18 +71,7 @@ struct TForm1::Texts {
 
 TForm1::TForm1(sheet::MessageBoxes* boxes, UrlOpener openUrl, QWidget* parent)
     : QWidget(parent)
-    , client_(BuildClient(this))
-    , nameBatleMan1_(Control<QLineEdit>("NameBatleMan1"))
-    , nameBatleMan2_(Control<QLineEdit>("NameBatleMan2"))
-    , kurs1_(Control<QLineEdit>("Kurs1"))
-    , kurs2_(Control<QLineEdit>("Kurs2"))
-    , win1_(Control<QRadioButton>("Win1"))
-    , win2_(Control<QRadioButton>("Win2"))
-    , noWin_(Control<QRadioButton>("NoWin"))
-    , rows_(MakeRows(client_, std::make_index_sequence<settle::kRows>()))
-    , helpPanel_(Control<QFrame>("HelpPanel"))
-    , aboutPanel_(Control<QFrame>("AboutPanel"))
-    , orvanel_(Control<QLabel>("Orvanel"))
+    , sheet_(BuildClient(this))
     , ownBoxes_(boxes ? nullptr : std::make_unique<sheet::QtMessageBoxes>())
     , boxes_(boxes ? boxes : ownBoxes_.get())
     , openUrl_(openUrl ? std::move(openUrl) : UrlOpener([](const QUrl& url) { QDesktopServices::openUrl(url); }))
@@ -104,13 +87,7 @@ TForm1::TForm1(sheet::MessageBoxes* boxes, UrlOpener openUrl, QWidget* parent)
     for (int size : {16, 32, 48, 64})
         icon.addFile(QStringLiteral(":/icons/velmora-%1.png").arg(size), QSize(size, size));
     setWindowIcon(icon);
-    orvanel_->setCursor(Qt::PointingHandCursor);
-
-    for (auto& row : rows_)
-        row.vib[0]->setChecked(true);
-    const QStringList order = sheet::TabOrder();
-    for (qsizetype i = 1; i < order.size(); ++i)
-        setTabOrder(Control<QWidget>(order[i - 1].toLatin1()), Control<QWidget>(order[i].toLatin1()));
+    sheet_.orvanel->setCursor(Qt::PointingHandCursor);
     RefreshTabStops();
 
     ConnectHandlers();
@@ -119,18 +96,10 @@ TForm1::TForm1(sheet::MessageBoxes* boxes, UrlOpener openUrl, QWidget* parent)
 
 TForm1::~TForm1() = default;
 
-template <typename T>
-T* TForm1::Control(const char* name) const
-{
-    T* control = client_->findChild<T*>(QLatin1String(name));
-    Q_ASSERT(control);
-    return control;
-}
-
 void TForm1::ConnectHandlers()
 {
-    connect(kurs1_, &QLineEdit::textChanged, this, &TForm1::Kurs1Change);
-    connect(kurs2_, &QLineEdit::textChanged, this, &TForm1::Kurs2Change);
+    connect(sheet_.kurs1, &QLineEdit::textChanged, this, &TForm1::Kurs1Change);
+    connect(sheet_.kurs2, &QLineEdit::textChanged, this, &TForm1::Kurs2Change);
     // A radio button reports a click only when it becomes selected, also
     // when the program selects it.
     const auto onSelected = [this](QRadioButton* button, auto handler) {
@@ -140,29 +109,29 @@ void TForm1::ConnectHandlers()
                 handler();
         });
     };
-    onSelected(win1_, [this] { Win1Click(); });
-    onSelected(win2_, [this] { Win2Click(); });
-    onSelected(noWin_, [this] { NoWinClick(); });
-    for (int i = 0; i < settle::kRows; ++i) {
-        const int row = i + 1;
-        connect(rows_[i].stavka, &QLineEdit::textChanged, this, [this, row] { StavkaChange(row); });
-        for (QRadioButton* vib : rows_[i].vib)
+    onSelected(sheet_.win1, [this] { Win1Click(); });
+    onSelected(sheet_.win2, [this] { Win2Click(); });
+    onSelected(sheet_.noWin, [this] { NoWinClick(); });
+    for (int row = 1; row <= settle::kRows; ++row) {
+        const sheet::PlayerRow& player = sheet_.rows[row - 1];
+        connect(player.stavka, &QLineEdit::textChanged, this, [this, row] { StavkaChange(row); });
+        for (QRadioButton* vib : player.vib)
             onSelected(vib, [this, row] { VibClick(row); });
-        connect(rows_[i].fake, &QPushButton::clicked, this, [this, row] { FakeClick(row); });
+        connect(player.fake, &QPushButton::clicked, this, [this, row] { FakeClick(row); });
     }
-    connect(Control<QPushButton>("ForClose"), &QPushButton::clicked, this, &TForm1::ForCloseClick);
-    connect(Control<QPushButton>("HelpInf"), &QPushButton::clicked, this, &TForm1::HelpInfClick);
-    connect(Control<QPushButton>("CloseHelpPanel"), &QPushButton::clicked, this, &TForm1::CloseHelpPanelClick);
-    connect(Control<QPushButton>("About"), &QPushButton::clicked, this, &TForm1::AboutClick);
-    connect(Control<QPushButton>("CloseAboutPanel"), &QPushButton::clicked, this, &TForm1::CloseAboutPanelClick);
-    orvanel_->installEventFilter(this);
+    connect(sheet_.forClose, &QPushButton::clicked, this, &TForm1::ForCloseClick);
+    connect(sheet_.helpInf, &QPushButton::clicked, this, &TForm1::HelpInfClick);
+    connect(sheet_.closeHelpPanel, &QPushButton::clicked, this, &TForm1::CloseHelpPanelClick);
+    connect(sheet_.about, &QPushButton::clicked, this, &TForm1::AboutClick);
+    connect(sheet_.closeAboutPanel, &QPushButton::clicked, this, &TForm1::CloseAboutPanelClick);
+    sheet_.orvanel->installEventFilter(this);
 }
 
 void TForm1::FormCreate()
 {
     ClearResults();
-    helpPanel_->hide();
-    aboutPanel_->hide();
+    sheet_.helpPanel->hide();
+    sheet_.aboutPanel->hide();
     MaxWin = 50;
 }
 
@@ -173,24 +142,24 @@ void TForm1::RefreshTabStops()
     const auto refresh = [](QRadioButton* button) {
         button->setFocusPolicy(button->isChecked() ? Qt::StrongFocus : Qt::ClickFocus);
     };
-    for (QRadioButton* button : {win1_, win2_, noWin_})
+    for (QRadioButton* button : {sheet_.win1, sheet_.win2, sheet_.noWin})
         refresh(button);
-    for (auto& row : rows_)
+    for (auto& row : sheet_.rows)
         for (QRadioButton* vib : row.vib)
             refresh(vib);
 }
 
 void TForm1::ClearResults()
 {
-    for (auto& row : rows_)
+    for (auto& row : sheet_.rows)
         row.ClearSlot();
 }
 
 TForm1::Texts TForm1::ReadTexts() const
 {
-    Texts texts{nameBatleMan1_->text(), nameBatleMan2_->text(), kurs1_->text(), kurs2_->text(), {}};
+    Texts texts{sheet_.nameBatleMan1->text(), sheet_.nameBatleMan2->text(), sheet_.kurs1->text(), sheet_.kurs2->text(), {}};
     for (int i = 0; i < settle::kRows; ++i)
-        texts.stakes[i] = rows_[i].stavka->text();
+        texts.stakes[i] = sheet_.rows[i].stavka->text();
     return texts;
 }
 
@@ -212,12 +181,12 @@ void TForm1::Kurs2Change()
 
 void TForm1::StavkaChange(int row)
 {
-    rows_[row - 1].ClearSlot();
+    sheet_.rows[row - 1].ClearSlot();
 }
 
 void TForm1::VibClick(int row)
 {
-    rows_[row - 1].ClearSlot();
+    sheet_.rows[row - 1].ClearSlot();
 }
 
 void TForm1::Win1Click()
@@ -240,7 +209,7 @@ void TForm1::SettleFor(settle::Side outcome)
     const Texts texts = ReadTexts();
     std::array<settle::Side, settle::kRows> choices{};
     for (int i = 0; i < settle::kRows; ++i) {
-        const auto& vib = rows_[i].vib;
+        const auto& vib = sheet_.rows[i].vib;
         choices[i] = vib[0]->isChecked() ? settle::Side::Fighter1
                      : vib[1]->isChecked() ? settle::Side::Fighter2
                                            : settle::Side::Draw;
@@ -254,15 +223,15 @@ void TForm1::SettleFor(settle::Side outcome)
     for (int i = 0; i < settle::kRows; ++i) {
         const settle::RowResult& row = result.rows[i];
         if (row.look == settle::RowLook::Won)
-            rows_[i].ShowWon(QString::fromStdString(row.amount));
+            sheet_.rows[i].ShowWon(QString::fromStdString(row.amount));
         else if (row.look == settle::RowLook::Lost)
-            rows_[i].ShowLost();
+            sheet_.rows[i].ShowLost(QString::fromUtf16(row.stake.data(), static_cast<qsizetype>(row.stake.size())));
     }
 }
 
 void TForm1::FakeClick(int row)
 {
-    sheet::PlayerRow& player = rows_[row - 1];
+    sheet::PlayerRow& player = sheet_.rows[row - 1];
     if (player.stavka->text().isEmpty()) {
         boxes_->Inform(sheet::ApplicationTitle(), tr("Ставка не назначена!"));
         return;
@@ -284,37 +253,36 @@ void TForm1::ForCloseClick()
 
 // The pictures are decoded only when their overlay is first shown, so they
 // cost nothing at start-up.
-void TForm1::ShowOverlay(QFrame* panel, const char* image, const char* picture)
+void TForm1::ShowOverlay(QFrame* panel, QLabel* image, const char* picture)
 {
-    auto* label = Control<QLabel>(image);
-    if (label->pixmap().isNull())
-        label->setPixmap(QPixmap(QLatin1String(picture)));
+    if (image->pixmap().isNull())
+        image->setPixmap(QPixmap(QLatin1String(picture)));
     panel->show();
 }
 
 void TForm1::HelpInfClick()
 {
-    ShowOverlay(helpPanel_, "HelpImg", ":/help.bmp");
+    ShowOverlay(sheet_.helpPanel, sheet_.helpImg, ":/help.bmp");
 }
 
 void TForm1::CloseHelpPanelClick()
 {
-    helpPanel_->hide();
+    sheet_.helpPanel->hide();
 }
 
 void TForm1::AboutClick()
 {
-    ShowOverlay(aboutPanel_, "AboutImg", ":/about.jpg");
+    ShowOverlay(sheet_.aboutPanel, sheet_.aboutImg, ":/about.jpg");
 }
 
 void TForm1::CloseAboutPanelClick()
 {
-    aboutPanel_->hide();
+    sheet_.aboutPanel->hide();
 }
 
 QUrl TForm1::MakerAddress() const
 {
-    return QUrl(QStringLiteral("https://%1/").arg(orvanel_->text().toLower()));
+    return QUrl(QStringLiteral("https://%1/").arg(sheet_.orvanel->text().toLower()));
 }
 
 void TForm1::OrvanelClick()
@@ -324,9 +292,9 @@ void TForm1::OrvanelClick()
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == orvanel_ && event->type() == QEvent::MouseButtonRelease) {
+    if (watched == sheet_.orvanel && event->type() == QEvent::MouseButtonRelease) {
         const auto* mouse = static_cast<QMouseEvent*>(event);
-        if (mouse->button() == Qt::LeftButton && orvanel_->rect().contains(mouse->position().toPoint()))
+        if (mouse->button() == Qt::LeftButton && sheet_.orvanel->rect().contains(mouse->position().toPoint()))
             OrvanelClick();
         return true;
     }

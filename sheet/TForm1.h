@@ -1,20 +1,15 @@
 #pragma once
 
-#include "PlayerRow.h"
-#include "Settlement.h"
+#include "SheetLayout.h"
 
 #include <QWidget>
 
-#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
 
 class QFrame;
 class QLabel;
-class QLineEdit;
-class QPushButton;
-class QRadioButton;
 class QUrl;
 
 // The largest payout shown as such; 0 until the window's creation sets it.
@@ -25,6 +20,14 @@ class MessageBoxes;
 }
 
 // The one window: the betting sheet, its handlers and its overlays.
+//
+// How a click becomes labels: the window is built once from the layout table
+// (SheetLayout), which hands back every control the handlers use. Qt reports
+// edits and selections to one handler each (StavkaChange, VibClick,
+// Win1Click, ...). The clearing handlers only hide result slots; an outcome
+// handler reads the texts and choices, asks settle::SettleSheet for the
+// answer and writes it into the slots of the rows (PlayerRow) or shows the
+// input error. The window itself never computes.
 class TForm1 : public QWidget {
     Q_OBJECT
 
@@ -49,8 +52,6 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    template <typename T>
-    T* Control(const char* name) const;
     void ConnectHandlers();
     void FormCreate();
     void FitFrame();
@@ -66,7 +67,7 @@ private:
     void SettleFor(settle::Side outcome);
     void FakeClick(int row);
     void ForCloseClick();
-    void ShowOverlay(QFrame* panel, const char* image, const char* picture);
+    void ShowOverlay(QFrame* panel, QLabel* image, const char* picture);
     void HelpInfClick();
     void CloseHelpPanelClick();
     void AboutClick();
@@ -77,18 +78,7 @@ private:
     Texts ReadTexts() const;
 
     bool frameFitted_ = false; // first: events arrive while the controls are built
-    QWidget* client_;
-    QLineEdit* nameBatleMan1_;
-    QLineEdit* nameBatleMan2_;
-    QLineEdit* kurs1_;
-    QLineEdit* kurs2_;
-    QRadioButton* win1_;
-    QRadioButton* win2_;
-    QRadioButton* noWin_;
-    std::array<sheet::PlayerRow, settle::kRows> rows_;
-    QFrame* helpPanel_;
-    QFrame* aboutPanel_;
-    QLabel* orvanel_;
+    sheet::Sheet sheet_;
 
     std::unique_ptr<sheet::MessageBoxes> ownBoxes_;
     sheet::MessageBoxes* boxes_;

@@ -59,7 +59,7 @@ private:
     }
     QLineEdit* Edit(const QString& name) const { return Find<QLineEdit>(name); }
     QRadioButton* Radio(const QString& name) const { return Find<QRadioButton>(name); }
-    sheet::PlayerRow Slot(int row) const { return sheet::PlayerRow(Find("client"), row); }
+    sheet::PlayerRow Slot(int row) const { return driver::Slot(form_.get(), row); }
 
     void Set(const QString& edit, const QString& text) { driver::Retype(Edit(edit), text); }
     void Choose(int row, int choice) { driver::Click(Radio(QStringLiteral("Vib%1_%2").arg(row).arg(choice))); }

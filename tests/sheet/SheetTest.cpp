@@ -37,7 +37,7 @@ private:
     QRadioButton* Radio(const QString& name) const { return Find<QRadioButton>(name); }
     QLabel* Label(const QString& name) const { return Find<QLabel>(name); }
 
-    sheet::PlayerRow SlotOf(int row) const { return sheet::PlayerRow(Find("client"), row); }
+    sheet::PlayerRow SlotOf(int row) const { return driver::Slot(form_.get(), row); }
 
     // Puts every slot into a visible look through the slot operations.
     void ShowAllSlots()
@@ -47,7 +47,7 @@ private:
             if (i % 2)
                 slot.ShowWon(QString::number(i * 10));
             else
-                slot.ShowLost();
+                slot.ShowLost(slot.stavka->text());
         }
     }
 
@@ -210,7 +210,7 @@ private slots:
         auto slot = SlotOf(2);
         slot.ShowWon("18");
         QCOMPARE(slot.amount->palette().color(slot.amount->foregroundRole()), QColor(0, 0, 255));
-        slot.ShowLost();
+        slot.ShowLost(slot.stavka->text());
         QCOMPARE(slot.amount->palette().color(slot.amount->foregroundRole()), QColor(255, 0, 0));
         QCOMPARE(slot.amount->font().pixelSize(), 15);
         QVERIFY(slot.amount->font().bold());
@@ -220,7 +220,7 @@ private slots:
     {
         Type("Stavka3", " 007");
         auto slot = SlotOf(3);
-        slot.ShowLost();
+        slot.ShowLost(slot.stavka->text());
         QVERIFY(slot.status->isVisible() && slot.amount->isVisible());
         QCOMPARE(slot.status->text(), QString("Потеряно:"));
         QCOMPARE(slot.amount->text(), QString(" 007"));
