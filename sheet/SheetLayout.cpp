@@ -100,6 +100,7 @@ constexpr Qt::Alignment kRowLabel = Qt::AlignLeft | Qt::AlignVCenter;
 
 void AddFightPanel(std::vector<ControlDef>& controls)
 {
+    // clang-format off: one control a line or two, its values named
     controls.insert(controls.end(), {
         {.name = "pnl1", .kind = Kind::Panel, .place = {8, 8, 809, 153}, .font = Bold(16), .tab = 0},
         {.parent = "pnl1", .name = "lbl7", .kind = Kind::Label, .place = {16, 0, 77, 19},
@@ -136,6 +137,7 @@ void AddFightPanel(std::vector<ControlDef>& controls)
          .text = "1", .font = Bold(15), .tab = 3,
          .accessibleName = Layout::tr("Соотношение ставок: доля бойца №2"), .keep = Into(&Sheet::kurs2)},
     });
+    // clang-format on
 }
 
 // Player row `row` (1 to 7) on its own panel; all rows are alike but for
@@ -146,6 +148,7 @@ void AddPlayerRow(std::vector<ControlDef>& controls, int row)
     const QString n = QString::number(row);
     const RowLabels& labels = kRowLabels[row - 1];
     const auto named = [row](const char* text) { return Layout::tr(text).arg(row); };
+    // clang-format off: one control a line or two, its values named
     controls.insert(controls.end(), {
         {.name = panel, .kind = Kind::Panel, .place = {8, 168 + 80 * (row - 1), 809, 73}, .font = Bold(15),
          .tab = row},
@@ -181,10 +184,12 @@ void AddPlayerRow(std::vector<ControlDef>& controls, int row)
          .text = Layout::tr("Сбросить ставку"), .font = {.pixelSize = 12}, .tab = 5,
          .accessibleName = named("Игрок №%1: сбросить ставку"), .keep = IntoRow(row, &PlayerRow::fake)},
     });
+    // clang-format on
 }
 
 void AddButtonsAndOverlays(std::vector<ControlDef>& controls)
 {
+    // clang-format off: one control a line or two, its values named
     controls.insert(controls.end(), {
         // "Х" is the Cyrillic capital letter Ha, used as a cross.
         {.name = "ForClose", .kind = Kind::Button, .place = {824, 168, 65, 553}, .text = QString(QChar(0x0425)),
@@ -221,6 +226,7 @@ void AddButtonsAndOverlays(std::vector<ControlDef>& controls)
         {.parent = "AboutPanel", .name = "CloseAboutPanel", .kind = Kind::Button, .place = {776, 664, 99, 41},
          .text = Layout::tr("Вернуться"), .font = Bold(16), .tab = 0, .keep = Into(&Sheet::closeAboutPanel)},
     });
+    // clang-format on
 }
 
 std::vector<ControlDef> Controls()
