@@ -1,0 +1,21 @@
+#!/usr/bin/env bash
+# End-to-end: the real program under openbox, read through the accessibility
+# bus (AT-SPI) of a session bus of its own, as a screen reader reads it.
+# Usage: accessibility.sh VELMORA
+set -euo pipefail
+velmora=$1
+here=$(cd "$(dirname "$0")" && pwd)
+
+if [[ -z ${VELMORA_IN_SESSION_BUS:-} ]]; then
+    # The bus daemons' own chatter is left out.
+    VELMORA_IN_SESSION_BUS=1 dbus-run-session -- "$0" "$@" 2>&1 | { grep -v '^dbus-daemon\[\|SpiRegistry daemon' || true; }
+    exit "${PIPESTATUS[0]}"
+fi
+
+source "$here/xsession.sh"
+export XDG_RUNTIME_DIR=$xsession_home
+app=""
+trap '[[ -n $app ]] && kill "$app" 2>/dev/null; xsession_cleanup' EXIT
+QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_QPA_PLATFORM=xcb "$velmora" &
+app=$!
+/usr/bin/python3 "$here/accessible_tree.py" "$(basename "$velmora")"
