@@ -4,17 +4,16 @@
 # Usage: [XSESSION_SCREEN=WIDTHxHEIGHT] source xsession.sh   (default 1280x1024)
 
 xsession_screen=${XSESSION_SCREEN:-1280x1024}
-xsession_display=""
-for n in $(seq 90 190); do
-    if [[ ! -e /tmp/.X11-unix/X$n && ! -e /tmp/.X$n-lock ]]; then
-        xsession_display=":$n"
-        break
-    fi
-done
-[[ -n $xsession_display ]] || { echo "no free X display"; exit 1; }
-
-Xvfb "$xsession_display" -screen 0 "${xsession_screen}x24" -nolisten tcp >/dev/null 2>&1 &
+# Xvfb picks a free display itself and tells its number, so tests may run
+# side by side.
+xsession_fifo=$(mktemp -u)
+mkfifo "$xsession_fifo"
+Xvfb -displayfd 3 -screen 0 "${xsession_screen}x24" -nolisten tcp 3>"$xsession_fifo" >/dev/null 2>&1 &
 xsession_xvfb=$!
+read -r -t 10 xsession_number <"$xsession_fifo" || true
+rm -f "$xsession_fifo"
+[[ -n ${xsession_number:-} ]] || { echo "Xvfb did not start"; exit 1; }
+xsession_display=":$xsession_number"
 xsession_wm=""
 xsession_cleanup() {
     [[ -n $xsession_wm ]] && kill "$xsession_wm" 2>/dev/null || true
