@@ -15,9 +15,11 @@ rm -f "$xsession_fifo"
 [[ -n ${xsession_number:-} ]] || { echo "Xvfb did not start"; exit 1; }
 xsession_display=":$xsession_number"
 xsession_wm=""
+xsession_home=$(mktemp -d) # openbox's, so it reads no user's configuration
 xsession_cleanup() {
     [[ -n $xsession_wm ]] && kill "$xsession_wm" 2>/dev/null || true
     kill "$xsession_xvfb" 2>/dev/null || true
+    rm -rf "$xsession_home"
 }
 trap xsession_cleanup EXIT
 export DISPLAY=$xsession_display
@@ -27,8 +29,6 @@ for _ in $(seq 100); do
 done
 xdpyinfo >/dev/null 2>&1 || { echo "Xvfb did not start on $DISPLAY"; exit 1; }
 
-# A home of its own, so openbox reads no user's configuration.
-xsession_home=$(mktemp -d)
 HOME=$xsession_home openbox --sm-disable >/dev/null 2>&1 &
 xsession_wm=$!
 for _ in $(seq 100); do
