@@ -26,8 +26,8 @@ struct DesignedLabel {
 };
 
 // The fitted labels of the layout with the sizes Tahoma Bold gave them. The
-// link's designed width belongs to the maker's site name, which is longer than
-// the stand-in text, so it is reported but left out of the summary.
+// link's designed width belongs to the maker's site name, not to the stand-in
+// text, so only its height counts in the summary.
 constexpr DesignedLabel kLabels[] = {
     {"lbl7", "Боец №1", 16, 77, 19},
     {"lbl8", "Боец №2", 16, 77, 19},
@@ -117,8 +117,8 @@ int main(int argc, char* argv[])
     std::printf("The sheet's family here: %s\n\n", qPrintable(sheet::SheetFontFamily()));
 
     const QStringList installed = QFontDatabase::families();
-    std::printf("%-40s %9s %9s %12s %9s  %s\n", "face (all fitted labels but the link)", "mean |dw|", "worst |dw|",
-                "worst label", "worst |dh|", "bitmap strikes");
+    std::printf("%-40s %9s %9s %12s %9s %9s  %s\n", "face", "mean |dw|", "worst |dw|", "worst label", "worst |dh|",
+                "link dh", "bitmap strikes");
     QString details;
     for (const Face& face : kFaces) {
         if (!installed.contains(QString::fromLatin1(face.family))) {
@@ -161,8 +161,8 @@ int main(int argc, char* argv[])
                        .arg(link.height(), 2)
                        .arg(kLink.width, 3)
                        .arg(kLink.height, 2);
-        std::printf("%-40s %8.1f%% %8.1f%% %12s %7d px  %s\n", face.title, sum / std::size(kLabels), worst, worstLabel,
-                    worstHeight, HasBitmapStrikes(Bold(face, 15)) ? "yes" : "no");
+        std::printf("%-40s %8.1f%% %8.1f%% %12s %7d px %6d px  %s\n", face.title, sum / std::size(kLabels), worst,
+                    worstLabel, worstHeight, link.height() - kLink.height, HasBitmapStrikes(Bold(face, 15)) ? "yes" : "no");
     }
     std::printf("%s", qPrintable(details));
 
