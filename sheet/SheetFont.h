@@ -1,15 +1,18 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 namespace sheet {
 
-// The family the sheet is drawn in: Tahoma when it is installed or can be
-// loaded from Wine's fonts (Debian's fonts-wine, outside fontconfig's
-// folders), else the first fallback of FallbackFamilies() that exists.
+// The family the sheet is drawn in: DejaVu Sans Condensed, found through
+// fontconfig, whose bold comes closest to the Tahoma Bold the layout was
+// measured in; else the first of FallbackFamilies() that is installed, else
+// the desktop's general font.
 QString SheetFontFamily();
 
-// Families in which every text of the sheet still fits its control, best first.
+// Families with true bold faces in which every text of the sheet still fits
+// its control, best first, for when DejaVu Sans Condensed is missing.
 QStringList FallbackFamilies();
 
 } // namespace sheet

@@ -6,22 +6,104 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QHash>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPainterPath>
 #include <QRadioButton>
 #include <QRandomGenerator>
+#include <QStyle>
+#include <QStyleOptionButton>
 
 namespace {
 
-QRect Place(const QWidget* form, const char* name)
+// What a control shows, in the client area's coordinates: a radio button only
+// its indicator and text (its geometry may run on under its neighbour), any
+// other control its geometry.
+QRect Shown(const QWidget* client, const QWidget* widget)
 {
-    const auto* widget = form->findChild<QWidget*>(name);
-    return QRect(widget->mapTo(form->findChild<QWidget*>("client"), QPoint(0, 0)), widget->size());
+    const QPoint place = widget->mapTo(client, QPoint(0, 0));
+    if (const auto* radio = qobject_cast<const QRadioButton*>(widget)) {
+        QStyleOptionButton option;
+        option.initFrom(radio);
+        option.text = radio->text();
+        return radio->style()->subElementRect(QStyle::SE_RadioButtonClickRect, &option, radio).translated(place);
+    }
+    return QRect(place, widget->size());
 }
 
-QImage HelpPicture(const QString& family)
+// The controls the screenshot shows, by name: the visible ones with a face of
+// their own (panels only hold them).
+QHash<QString, QRect> ShownControls(const QWidget* client, const QRect& shot)
+{
+    QHash<QString, QRect> controls;
+    for (const QWidget* widget : client->findChildren<QWidget*>()) {
+        const auto* label = qobject_cast<const QLabel*>(widget);
+        if (qobject_cast<const QFrame*>(widget) && !label)
+            continue;
+        if (!widget->isVisibleTo(client) || (label && label->text().isEmpty()))
+            continue;
+        const QRect rect = Shown(client, widget);
+        if (rect.intersects(shot))
+            controls.insert(widget->objectName(), rect);
+    }
+    return controls;
+}
+
+// A frame or a number drawn over the screenshot, and the controls it points at.
+struct Mark {
+    QString what;
+    int item;
+    QRect rect;
+    QStringList pointsAt;
+};
+
+// A mark may cover only the controls it points at (a number none), and no
+// mark of another item.
+QStringList CoverFaults(const QList<Mark>& marks, const QHash<QString, QRect>& controls)
+{
+    QStringList faults;
+    for (qsizetype i = 0; i < marks.size(); ++i) {
+        const Mark& mark = marks[i];
+        for (auto control = controls.begin(); control != controls.end(); ++control) {
+            if (!mark.pointsAt.contains(control.key()) && mark.rect.intersects(control.value()))
+                faults << QStringLiteral("%1 covers %2").arg(mark.what, control.key());
+        }
+        for (qsizetype j = 0; j < i; ++j) {
+            if (marks[j].item != mark.item && mark.rect.intersects(marks[j].rect))
+                faults << QStringLiteral("%1 covers %2").arg(mark.what, marks[j].what);
+        }
+    }
+    return faults;
+}
+
+enum class Side { Right, Left, Below };
+
+// Where an item's number goes beside its (last) frame, as the rectangle its
+// ink fills, kept a few pixels off the frame.
+QRect NumberPlace(const QRect& frame, const QSize& ink, Side side)
+{
+    constexpr int gap = 3;
+    QRect place(QPoint(0, 0), ink);
+    switch (side) {
+    case Side::Right:
+        place.moveCenter(QPoint(0, frame.center().y()));
+        place.moveLeft(frame.right() + gap);
+        break;
+    case Side::Left:
+        place.moveCenter(QPoint(0, frame.center().y()));
+        place.moveRight(frame.left() - gap);
+        break;
+    case Side::Below:
+        place.moveCenter(QPoint(frame.center().x(), 0));
+        place.moveTop(frame.bottom() + gap);
+        break;
+    }
+    return place;
+}
+
+QImage HelpPicture(const QString& family, QStringList& faults)
 {
     TForm1 form;
     form.findChild<QLineEdit*>("Kurs1")->setText("2");
@@ -39,8 +121,9 @@ QImage HelpPicture(const QString& family)
     QApplication::processEvents();
 
     // The fight panel and the first three rows, as on the screen.
+    QWidget* client = form.findChild<QWidget*>("client");
     const QRect shot(8, 8, 809, 393);
-    const QPixmap sheet = form.findChild<QWidget*>("client")->grab(shot);
+    const QPixmap sheet = client->grab(shot);
 
     QImage image(819, 693, QImage::Format_RGB888);
     image.fill(QColor(240, 240, 240));
@@ -48,22 +131,32 @@ QImage HelpPicture(const QString& family)
     p.setRenderHint(QPainter::Antialiasing);
     const QPoint origin(5, 4);
     p.drawPixmap(origin, sheet);
+    const QPoint toPicture = origin - shot.topLeft();
+    QHash<QString, QRect> controls = ShownControls(client, shot);
+    for (QRect& rect : controls)
+        rect.translate(toPicture);
 
+    // Each frame rings the controls of one entry; controls apart get frames
+    // of their own, so that no frame encloses a control between them.
     struct Item {
-        QStringList controls;
+        QList<QStringList> frames;
+        Side number;
         QColor colour;
         const char* text;
     };
     const Item items[] = {
-        {{"NameBatleMan1", "NameBatleMan2"}, QColor(220, 0, 0), "поле для имени бойца;"},
-        {{"Win2"}, QColor(255, 140, 0), "переключатель, которым отмечают победителя или исход боя; он запускает расчёт;"},
-        {{"Kurs1", "Kurs2"}, QColor(0, 150, 0), "поля соотношения ставок;"},
-        {{"Gamer1"}, QColor(0, 0, 230), "поле для имени игрока;"},
-        {{"Stavka1"}, QColor(160, 0, 200), "поле для величины ставки игрока;"},
-        {{"Vib2_2"}, QColor(0, 170, 190), "переключатель, которым игрок выбирает победителя или исход боя;"},
-        {{"lbl5", "SummaItog1"}, QColor(200, 0, 120), "сумма, проигранная после поражения;"},
-        {{"lbl12", "SummaItog2"}, QColor(120, 80, 0), "сумма, выигранная после победы;"},
-        {{"Fake1"}, QColor(90, 90, 90), "кнопка, сбрасывающая ставку игрока."},
+        {{{"NameBatleMan1"}, {"NameBatleMan2"}}, Side::Right, QColor(220, 0, 0), "поле для имени бойца;"},
+        {{{"Win2"}}, Side::Right, QColor(255, 140, 0),
+         "переключатель, которым отмечают победителя или исход боя; он запускает расчёт;"},
+        {{{"Kurs1"}, {"Kurs2"}}, Side::Right, QColor(0, 150, 0), "поля соотношения ставок;"},
+        {{{"Gamer1"}}, Side::Right, QColor(0, 0, 230), "поле для имени игрока;"},
+        {{{"Stavka1"}}, Side::Right, QColor(160, 0, 200), "поле для величины ставки игрока;"},
+        // Row 2's draw button lies right beside it and row 3 below.
+        {{{"Vib2_2"}}, Side::Below, QColor(0, 170, 190),
+         "переключатель, которым игрок выбирает победителя или исход боя;"},
+        {{{"lbl5", "SummaItog1"}}, Side::Right, QColor(200, 0, 120), "сумма, проигранная после поражения;"},
+        {{{"lbl12", "SummaItog2"}}, Side::Right, QColor(120, 80, 0), "сумма, выигранная после победы;"},
+        {{{"Fake1"}}, Side::Left, QColor(90, 90, 90), "кнопка, сбрасывающая ставку игрока."},
     };
 
     QFont numberFont(family);
@@ -72,28 +165,49 @@ QImage HelpPicture(const QString& family)
     QFont textFont(family);
     textFont.setPixelSize(15);
     textFont.setBold(true);
+    const QFontMetrics numberMetrics(numberFont);
 
+    constexpr int penWidth = 3;
+    QList<Mark> marks;
     int number = 1;
     int y = 406;
     for (const Item& item : items) {
-        QRect ring;
-        for (const QString& name : item.controls)
-            ring |= Place(&form, name.toLatin1()).translated(origin - shot.topLeft());
-        p.setPen(QPen(item.colour, 3));
+        p.setPen(QPen(item.colour, penWidth));
         p.setBrush(Qt::NoBrush);
-        p.drawRoundedRect(ring.adjusted(-4, -3, 4, 3), 4, 4);
+        QRect frame;
+        for (const QStringList& names : item.frames) {
+            QRect ring;
+            for (const QString& name : names) {
+                if (!controls.contains(name))
+                    faults << QStringLiteral("item %1 points at %2, which the screenshot does not show").arg(number).arg(name);
+                ring |= controls.value(name);
+            }
+            // Close to the ring's controls: a choice button's neighbour starts
+            // a few pixels after its text.
+            const QRectF path = QRectF(ring).adjusted(-2, -2, 2, 2);
+            p.drawRoundedRect(path, 4, 4);
+            // The ring's rectangle with the half of the pen outside it.
+            const qreal half = penWidth / 2.0;
+            frame = path.adjusted(-half, -half, half, half).toAlignedRect();
+            marks << Mark{QStringLiteral("frame %1 (%2)").arg(number).arg(names.join('+')), number, frame, names};
+        }
+        const QString digit = QString::number(number);
+        const QRect ink = numberMetrics.tightBoundingRect(digit);
+        const QRect place = NumberPlace(frame, ink.size(), item.number);
         p.setFont(numberFont);
-        const bool roomOnTheRight = ring.right() + 28 < image.width();
-        const QPoint label = roomOnTheRight ? ring.topRight() + QPoint(7, 14) : ring.topLeft() + QPoint(-24, 14);
-        p.drawText(label, QString::number(number));
+        p.drawText(place.topLeft() - ink.topLeft(), digit);
+        marks << Mark{QStringLiteral("number %1").arg(number), number, place, {}};
+        if (!image.rect().contains(place))
+            faults << QStringLiteral("number %1 lies outside the picture").arg(number);
 
-        p.drawText(QRect(12, y, 36, 28), Qt::AlignCenter, QString::number(number));
+        p.drawText(QRect(12, y, 36, 28), Qt::AlignCenter, digit);
         p.setPen(Qt::black);
         p.setFont(textFont);
         p.drawText(QRect(52, y, 760, 28), Qt::AlignVCenter | Qt::AlignLeft, QString::fromUtf8(item.text));
         y += 25;
         ++number;
     }
+    faults << CoverFaults(marks, controls);
 
     // The closing line, its words for "correctly filled" in red; it ends
     // left of where the overlay's "Вернуться" button lies over the picture.
@@ -234,7 +348,13 @@ int main(int argc, char* argv[])
         qFatal("usage: draw_pictures RESOURCES_FOLDER");
     const QDir out(argv[1]);
     const QString family = sheet::SheetFontFamily();
-    bool ok = HelpPicture(family).save(out.filePath("help.bmp"), "BMP");
+    QStringList faults;
+    const QImage help = HelpPicture(family, faults);
+    for (const QString& fault : faults)
+        qCritical("help picture: %s", qPrintable(fault));
+    if (!faults.isEmpty())
+        return 1;
+    bool ok = help.save(out.filePath("help.bmp"), "BMP");
     ok = AboutPicture(family).save(out.filePath("about.jpg"), "JPG", 90) && ok;
     for (int size : {16, 32, 48, 64, 128, 256})
         ok = Icon(size).save(out.filePath(QStringLiteral("icons/velmora-%1.png").arg(size)), "PNG") && ok;

@@ -456,12 +456,12 @@ private slots:
         }
     }
 
-    void usesTahomaWhereItCanBeHad()
+    void usesDejaVuSansCondensedWhereInstalled()
     {
-        if (!QFile::exists("/usr/share/wine/fonts/tahoma.ttf") && !QFontDatabase::hasFamily("Tahoma"))
-            QSKIP("no Tahoma on this machine");
-        QCOMPARE(sheet::SheetFontFamily(), QString("Tahoma"));
-        QCOMPARE(QFontInfo(Edit("Kurs1")->font()).family(), QString("Tahoma"));
+        if (!QFontDatabase::hasFamily("DejaVu Sans Condensed"))
+            QSKIP("no DejaVu Sans Condensed on this machine");
+        QCOMPARE(sheet::SheetFontFamily(), QString("DejaVu Sans Condensed"));
+        QCOMPARE(QFontInfo(Edit("Kurs1")->font()).family(), QString("DejaVu Sans Condensed"));
     }
 
     void applicationTitle_data()
