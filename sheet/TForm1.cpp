@@ -284,32 +284,43 @@ void TForm1::ForCloseClick()
 
 // The pictures are decoded only when their overlay is first shown, so they
 // cost nothing at start-up.
-void TForm1::ShowOverlay(QFrame* panel, const char* image, const char* picture)
+void TForm1::ShowOverlay(QFrame* panel, const char* image, const char* picture, QPointer<QWidget>& focusBack)
 {
     auto* label = Control<QLabel>(image);
     if (label->pixmap().isNull())
         label->setPixmap(QPixmap(QLatin1String(picture)));
+    focusBack = focusWidget();
     panel->show();
+}
+
+// Hiding a panel that holds the focus would pass it down the Tab chain to the
+// first field with its text selected, and the next key would overwrite it:
+// the focus goes back first to where it was when the overlay was shown.
+void TForm1::CloseOverlay(QFrame* panel, const QPointer<QWidget>& focusBack)
+{
+    if (focusBack)
+        focusBack->setFocus(Qt::OtherFocusReason);
+    panel->hide();
 }
 
 void TForm1::HelpInfClick()
 {
-    ShowOverlay(helpPanel_, "HelpImg", ":/help.bmp");
+    ShowOverlay(helpPanel_, "HelpImg", ":/help.bmp", helpFocusBack_);
 }
 
 void TForm1::CloseHelpPanelClick()
 {
-    helpPanel_->hide();
+    CloseOverlay(helpPanel_, helpFocusBack_);
 }
 
 void TForm1::AboutClick()
 {
-    ShowOverlay(aboutPanel_, "AboutImg", ":/about.jpg");
+    ShowOverlay(aboutPanel_, "AboutImg", ":/about.jpg", aboutFocusBack_);
 }
 
 void TForm1::CloseAboutPanelClick()
 {
-    aboutPanel_->hide();
+    CloseOverlay(aboutPanel_, aboutFocusBack_);
 }
 
 QUrl TForm1::MakerAddress() const

@@ -3,6 +3,7 @@
 #include "PlayerRow.h"
 #include "Settlement.h"
 
+#include <QPointer>
 #include <QWidget>
 
 #include <array>
@@ -66,7 +67,8 @@ private:
     void SettleFor(settle::Side outcome);
     void FakeClick(int row);
     void ForCloseClick();
-    void ShowOverlay(QFrame* panel, const char* image, const char* picture);
+    void ShowOverlay(QFrame* panel, const char* image, const char* picture, QPointer<QWidget>& focusBack);
+    void CloseOverlay(QFrame* panel, const QPointer<QWidget>& focusBack);
     void HelpInfClick();
     void CloseHelpPanelClick();
     void AboutClick();
@@ -89,6 +91,8 @@ private:
     QFrame* helpPanel_;
     QFrame* aboutPanel_;
     QLabel* orvanel_;
+    QPointer<QWidget> helpFocusBack_; // where the focus was when an overlay was shown
+    QPointer<QWidget> aboutFocusBack_;
 
     std::unique_ptr<sheet::MessageBoxes> ownBoxes_;
     sheet::MessageBoxes* boxes_;
