@@ -18,7 +18,9 @@
 #include <QScrollArea>
 #include <QUrl>
 #include <QVBoxLayout>
+#include <QWindow>
 
+#include <algorithm>
 #include <string_view>
 
 std::int32_t MaxWin = 0;
@@ -335,6 +337,12 @@ void TForm1::OrvanelClick()
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == windowHandle() && event->type() == QEvent::Expose && windowHandle()->isExposed()) {
+        frameFitted_ = true;
+        windowHandle()->removeEventFilter(this);
+        FitFrame();
+        return false;
+    }
     if (watched == orvanel_ && event->type() == QEvent::MouseButtonRelease) {
         const auto* mouse = static_cast<QMouseEvent*>(event);
         if (mouse->button() == Qt::LeftButton && orvanel_->rect().contains(mouse->position().toPoint()))
@@ -344,24 +352,30 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event)
     return QWidget::eventFilter(watched, event);
 }
 
-// The designed size is the outer size; the client area gets what is left
-// once the window manager's frame is known.
+// The designed size and position are those of the outer frame, kept where
+// they fit the screen's available area. Where they do not, the frame is
+// limited to that area and moved the least that puts all of it there, so the
+// caption buttons and the right-hand buttons stay within reach.
 void TForm1::FitFrame()
 {
-    const QSize frame = frameGeometry().size() - geometry().size();
-    if (frame.isEmpty() && !frame.isNull())
-        return;
-    if (frame.width() > 0 || frame.height() > 0) {
-        frameFitted_ = true;
-        resize(kWindowSize - frame);
-        move(kWindowPosition);
-    }
+    const QMargins frame = windowHandle()->frameMargins();
+    const QRect available = screen()->availableGeometry();
+    const QSize size = kWindowSize.boundedTo(available.size());
+    const QPoint position(std::clamp(kWindowPosition.x(), available.left(), available.right() + 1 - size.width()),
+                          std::clamp(kWindowPosition.y(), available.top(), available.bottom() + 1 - size.height()));
+    setGeometry(QRect(position, size).marginsRemoved(frame));
 }
 
+// A window manager frames the window only once it is mapped, and the first
+// expose is the first moment its frame is surely known (before it, the frame
+// reads as none or as a half-built one). So the window is fitted when shown,
+// as if it had no frame, and again when first exposed; moves and resizes
+// after that are the user's.
 bool TForm1::event(QEvent* event)
 {
-    if (!frameFitted_ && isWindow()
-        && (event->type() == QEvent::Show || event->type() == QEvent::Move || event->type() == QEvent::Resize))
+    if (event->type() == QEvent::Show && isWindow() && !frameFitted_) {
         FitFrame();
+        windowHandle()->installEventFilter(this);
+    }
     return QWidget::event(event);
 }
