@@ -363,14 +363,16 @@ void TForm1::FitFrame()
     const QSize size = kWindowSize.boundedTo(available.size());
     const QPoint position(std::clamp(kWindowPosition.x(), available.left(), available.right() + 1 - size.width()),
                           std::clamp(kWindowPosition.y(), available.top(), available.bottom() + 1 - size.height()));
+    // The client area's place, not the frame's: until the widget hears of its
+    // new frame, move() takes it for the place it already has.
     setGeometry(QRect(position, size).marginsRemoved(frame));
 }
 
-// A window manager frames the window only once it is mapped, and the first
-// expose is the first moment its frame is surely known (before it, the frame
-// reads as none or as a half-built one). So the window is fitted when shown,
-// as if it had no frame, and again when first exposed; moves and resizes
-// after that are the user's.
+// A window manager frames the window only as it maps it, and no move or
+// resize need follow; before the first expose the frame reads as none or as a
+// half-built one. So the window is fitted when shown, as if it had no frame
+// (where nothing frames it, that fit stands), and again when first exposed;
+// moves and resizes after that are the user's.
 bool TForm1::event(QEvent* event)
 {
     if (event->type() == QEvent::Show && isWindow() && !frameFitted_) {
