@@ -18,7 +18,9 @@
 #include <QScrollArea>
 #include <QUrl>
 #include <QVBoxLayout>
+#include <QWindow>
 
+#include <algorithm>
 #include <string_view>
 
 std::int32_t MaxWin = 0;
@@ -253,31 +255,42 @@ void TForm1::ForCloseClick()
 
 // The pictures are decoded only when their overlay is first shown, so they
 // cost nothing at start-up.
-void TForm1::ShowOverlay(QFrame* panel, QLabel* image, const char* picture)
+void TForm1::ShowOverlay(QFrame* panel, QLabel* image, const char* picture, QPointer<QWidget>& focusBack)
 {
     if (image->pixmap().isNull())
         image->setPixmap(QPixmap(QLatin1String(picture)));
+    focusBack = focusWidget();
     panel->show();
+}
+
+// Hiding a panel that holds the focus would pass it down the Tab chain to the
+// first field with its text selected, and the next key would overwrite it:
+// the focus goes back first to where it was when the overlay was shown.
+void TForm1::CloseOverlay(QFrame* panel, const QPointer<QWidget>& focusBack)
+{
+    if (focusBack)
+        focusBack->setFocus(Qt::OtherFocusReason);
+    panel->hide();
 }
 
 void TForm1::HelpInfClick()
 {
-    ShowOverlay(sheet_.helpPanel, sheet_.helpImg, ":/help.bmp");
+    ShowOverlay(sheet_.helpPanel, sheet_.helpImg, ":/help.bmp", helpFocusBack_);
 }
 
 void TForm1::CloseHelpPanelClick()
 {
-    sheet_.helpPanel->hide();
+    CloseOverlay(sheet_.helpPanel, helpFocusBack_);
 }
 
 void TForm1::AboutClick()
 {
-    ShowOverlay(sheet_.aboutPanel, sheet_.aboutImg, ":/about.jpg");
+    ShowOverlay(sheet_.aboutPanel, sheet_.aboutImg, ":/about.jpg", aboutFocusBack_);
 }
 
 void TForm1::CloseAboutPanelClick()
 {
-    sheet_.aboutPanel->hide();
+    CloseOverlay(sheet_.aboutPanel, aboutFocusBack_);
 }
 
 QUrl TForm1::MakerAddress() const
@@ -292,6 +305,12 @@ void TForm1::OrvanelClick()
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == windowHandle() && event->type() == QEvent::Expose && windowHandle()->isExposed()) {
+        frameFitted_ = true;
+        windowHandle()->removeEventFilter(this);
+        FitFrame();
+        return false;
+    }
     if (watched == sheet_.orvanel && event->type() == QEvent::MouseButtonRelease) {
         const auto* mouse = static_cast<QMouseEvent*>(event);
         if (mouse->button() == Qt::LeftButton && sheet_.orvanel->rect().contains(mouse->position().toPoint()))
@@ -301,24 +320,32 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event)
     return QWidget::eventFilter(watched, event);
 }
 
-// The designed size is the outer size; the client area gets what is left
-// once the window manager's frame is known.
+// The designed size and position are those of the outer frame, kept where
+// they fit the screen's available area. Where they do not, the frame is
+// limited to that area and moved the least that puts all of it there, so the
+// caption buttons and the right-hand buttons stay within reach.
 void TForm1::FitFrame()
 {
-    const QSize frame = frameGeometry().size() - geometry().size();
-    if (frame.isEmpty() && !frame.isNull())
-        return;
-    if (frame.width() > 0 || frame.height() > 0) {
-        frameFitted_ = true;
-        resize(kWindowSize - frame);
-        move(kWindowPosition);
-    }
+    const QMargins frame = windowHandle()->frameMargins();
+    const QRect available = screen()->availableGeometry();
+    const QSize size = kWindowSize.boundedTo(available.size());
+    const QPoint position(std::clamp(kWindowPosition.x(), available.left(), available.right() + 1 - size.width()),
+                          std::clamp(kWindowPosition.y(), available.top(), available.bottom() + 1 - size.height()));
+    // The client area's place, not the frame's: until the widget hears of its
+    // new frame, move() takes it for the place it already has.
+    setGeometry(QRect(position, size).marginsRemoved(frame));
 }
 
+// A window manager frames the window only as it maps it, and no move or
+// resize need follow; before the first expose the frame reads as none or as a
+// half-built one. So the window is fitted when shown, as if it had no frame
+// (where nothing frames it, that fit stands), and again when first exposed;
+// moves and resizes after that are the user's.
 bool TForm1::event(QEvent* event)
 {
-    if (!frameFitted_ && isWindow()
-        && (event->type() == QEvent::Show || event->type() == QEvent::Move || event->type() == QEvent::Resize))
+    if (event->type() == QEvent::Show && isWindow() && !frameFitted_) {
         FitFrame();
+        windowHandle()->installEventFilter(this);
+    }
     return QWidget::event(event);
 }

@@ -2,6 +2,7 @@
 
 #include "SheetLayout.h"
 
+#include <QPointer>
 #include <QWidget>
 
 #include <cstdint>
@@ -67,7 +68,8 @@ private:
     void SettleFor(settle::Side outcome);
     void FakeClick(int row);
     void ForCloseClick();
-    void ShowOverlay(QFrame* panel, QLabel* image, const char* picture);
+    void ShowOverlay(QFrame* panel, QLabel* image, const char* picture, QPointer<QWidget>& focusBack);
+    void CloseOverlay(QFrame* panel, const QPointer<QWidget>& focusBack);
     void HelpInfClick();
     void CloseHelpPanelClick();
     void AboutClick();
@@ -79,6 +81,8 @@ private:
 
     bool frameFitted_ = false; // first: events arrive while the controls are built
     sheet::Sheet sheet_;
+    QPointer<QWidget> helpFocusBack_; // where the focus was when an overlay was shown
+    QPointer<QWidget> aboutFocusBack_;
 
     std::unique_ptr<sheet::MessageBoxes> ownBoxes_;
     sheet::MessageBoxes* boxes_;

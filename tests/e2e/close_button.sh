@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # End-to-end: the real program in a real X server with a window manager. Waits for the window
-# "Velmora", saves a screenshot, clicks "Х" and expects exit code 0.
+# "Velmora", saves a screenshot, checks the window's properties, clicks "Х" and expects exit
+# code 0.
 # Usage: close_button.sh VELMORA GRABSCREEN SCREENSHOT
 set -euo pipefail
 velmora=$1 grabscreen=$2 screenshot=$3
@@ -16,6 +17,20 @@ window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Velmora$' | hea
 sleep 0.5 # let the first frame be painted
 "$grabscreen" "$screenshot"
 echo "screenshot: $screenshot"
+
+# What the window manager is told: the caption, an icon, and a normal window the user may resize.
+property() { xprop -id "$window" "$1" | sed -n 's/^[^=]* = //p'; }
+fail=0
+check() { [[ $2 == "$3" ]] || { echo "$1: '$2', expected '$3'"; fail=1; }; }
+check WM_NAME "$(property WM_NAME)" '"Velmora"'
+check _NET_WM_NAME "$(property _NET_WM_NAME)" '"Velmora"'
+check _NET_WM_WINDOW_TYPE "$(property _NET_WM_WINDOW_TYPE)" _NET_WM_WINDOW_TYPE_NORMAL
+xprop -id "$window" _NET_WM_ICON | grep -q 'Icon (32 x 32)' || { echo "_NET_WM_ICON: no 32 x 32 icon"; fail=1; }
+actions=$(property _NET_WM_ALLOWED_ACTIONS)
+for action in _NET_WM_ACTION_RESIZE _NET_WM_ACTION_MAXIMIZE_HORZ _NET_WM_ACTION_MAXIMIZE_VERT; do
+    [[ $actions == *$action* ]] || { echo "_NET_WM_ALLOWED_ACTIONS lacks $action: $actions"; fail=1; }
+done
+((fail == 0)) || exit 1
 
 # "Х" lies at 824, 168 with size 65 x 553 in the client area.
 xdotool mousemove --window "$window" 856 444 click 1

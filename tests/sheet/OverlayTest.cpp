@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QUrl>
+#include <QWindow>
 
 #include <memory>
 
@@ -156,6 +157,49 @@ private slots:
         QVERIFY(!Find("AboutPanel")->isVisible());
         QVERIFY(Find("HelpPanel")->isVisible());
         QVERIFY(Find("HelpPanel")->isAncestorOf(form_->childAt(middle)) || form_->childAt(middle) == Find("HelpPanel"));
+    }
+
+    // Steps through the window as the operator takes them: "click NAME" with
+    // the mouse, "key Tab|Backtab|Space", and "typed-at NAME", which types a
+    // letter and expects it to have reached NAME, a button, so that no entry
+    // changes and no text is selected.
+    void closingAnOverlayGivesTheFocusBack_data()
+    {
+        QTest::addColumn<QStringList>("steps");
+        QTest::newRow("help by mouse") << QStringList{"click HelpInf", "click CloseHelpPanel", "typed-at HelpInf"};
+        QTest::newRow("about by mouse") << QStringList{"click About", "click CloseAboutPanel", "typed-at About"};
+        // From the first field Shift+Tab wraps round to "?".
+        QTest::newRow("help opened by keyboard")
+            << QStringList{"key Backtab", "key Space", "click CloseHelpPanel", "typed-at HelpInf"};
+        QTest::newRow("help by keyboard both ways")
+            << QStringList{"key Backtab", "key Space", "key Tab", "key Space", "typed-at HelpInf"};
+        QTest::newRow("about above help")
+            << QStringList{"click About", "key Tab", "key Space", "click CloseAboutPanel", "typed-at About",
+                           "click CloseHelpPanel", "typed-at HelpInf"};
+    }
+
+    void closingAnOverlayGivesTheFocusBack()
+    {
+        QFETCH(QStringList, steps);
+        QWindow* window = form_->windowHandle();
+        const QStringList before = State();
+        for (const QString& step : steps) {
+            const QString what = step.section(' ', 0, 0);
+            const QString arg = step.section(' ', 1);
+            if (what == "click") {
+                QVERIFY2(Find(arg)->isVisible(), qPrintable(arg));
+                ClickAt(Find(arg));
+            } else if (what == "key") {
+                const Qt::Key key = arg == "Tab" ? Qt::Key_Tab : arg == "Backtab" ? Qt::Key_Backtab : Qt::Key_Space;
+                QTest::keyClick(window, key, arg == "Backtab" ? Qt::ShiftModifier : Qt::NoModifier);
+            } else {
+                for (auto* edit : form_->findChildren<QLineEdit*>())
+                    QVERIFY2(!edit->hasSelectedText(), qPrintable(edit->objectName()));
+                QTest::keyClick(window, 'x');
+                QCOMPARE(State(), before);
+                QCOMPARE(QApplication::focusWidget(), Find(arg));
+            }
+        }
     }
 
     void overlayPicturesAreShown()

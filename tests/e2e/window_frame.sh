@@ -1,0 +1,78 @@
+#!/usr/bin/env bash
+# End-to-end: the outer frame of the real program's window under the openbox window manager, on
+# screens of several sizes and scale factors, read from the X server: the client window's place
+# and size widened by the frame extents the window manager reports (_NET_FRAME_EXTENTS).
+# The designed frame is 916 x 773 at 218, 146; where that does not fit the available area
+# (_NET_WORKAREA), all of the frame must lie inside it and fill it but for rounding.
+# Usage: window_frame.sh VELMORA
+set -euo pipefail
+velmora=$1
+here=$(dirname "$0")
+
+# screen  QT_SCALE_FACTOR  expected frame "x y width height", or "fits"
+cases=(
+    "1280x1024 1 218 146 916 773"
+    "1024x768  1 108 0 916 768"
+    "800x600   1 0 0 800 600"
+    "1280x1024 2 fits"
+    "1024x768  2 fits"
+)
+
+# Prints the frame of window $1 as "x y width height" in screen pixels.
+frame_of() {
+    local info extents
+    info=$(xwininfo -id "$1")
+    extents=$(xprop -id "$1" _NET_FRAME_EXTENTS | sed -n 's/.* = //p' | tr -d ',')
+    [[ -n $extents ]] || return 1
+    read -r left right top bottom <<<"$extents"
+    local x y w h
+    x=$(awk '/Absolute upper-left X/ {print $4}' <<<"$info")
+    y=$(awk '/Absolute upper-left Y/ {print $4}' <<<"$info")
+    w=$(awk '/Width:/ {print $2}' <<<"$info")
+    h=$(awk '/Height:/ {print $2}' <<<"$info")
+    echo "$((x - left)) $((y - top)) $((w + left + right)) $((h + top + bottom))"
+}
+
+# Runs one case in a session of its own; prints what it finds, fails on a mismatch.
+run_case() {
+    local screen=$1 factor=$2
+    shift 2
+    XSESSION_SCREEN=$screen source "$here/xsession.sh"
+    app=""
+    trap '[[ -n $app ]] && kill "$app" 2>/dev/null; xsession_cleanup' EXIT
+    QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR=$factor "$velmora" 2>/dev/null &
+    app=$!
+    local window
+    window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Velmora$' | head -1)
+    [[ -n $window ]] || { echo "$screen at $factor: the window Velmora was not mapped"; return 1; }
+
+    # The program places its frame once the window manager has framed it: wait until the frame
+    # reads the same twice in a row.
+    local frame="" last=""
+    for _ in $(seq 50); do
+        frame=$(frame_of "$window" || true)
+        [[ -n $frame && $frame == "$last" ]] && break
+        last=$frame
+        sleep 0.2
+    done
+    local area
+    area=$(xprop -root _NET_WORKAREA | sed -n 's/.* = //p' | tr -d ',' | cut -d' ' -f1-4)
+    echo "$screen at factor $factor: frame $frame, available area $area"
+    read -r fx fy fw fh <<<"$frame"
+    read -r ax ay aw ah <<<"$area"
+    if [[ $1 == fits ]]; then
+        ((fx >= ax && fy >= ay && fx + fw <= ax + aw && fy + fh <= ay + ah)) \
+            || { echo "  the frame runs off the available area"; return 1; }
+        # Frame extents in odd screen pixels cannot be halved exactly at factor 2.
+        ((fw >= aw - 2 && fh >= ah - 2)) || { echo "  the frame is smaller than it need be"; return 1; }
+    else
+        [[ $frame == "$*" ]] || { echo "  expected $*"; return 1; }
+    fi
+}
+
+status=0
+for case in "${cases[@]}"; do
+    # shellcheck disable=SC2086 # the case's fields are meant to be split
+    (run_case $case) || status=1
+done
+exit "$status"
