@@ -89,7 +89,7 @@ TForm1::TForm1(sheet::MessageBoxes* boxes, UrlOpener openUrl, QWidget* parent)
     , helpPanel_(Control<QFrame>("HelpPanel"))
     , aboutPanel_(Control<QFrame>("AboutPanel"))
     , orvanel_(Control<QLabel>("Orvanel"))
-    , ownBoxes_(boxes ? nullptr : std::make_unique<sheet::QtMessageBoxes>())
+    , ownBoxes_(boxes ? nullptr : std::make_unique<sheet::QtMessageBoxes>(this))
     , boxes_(boxes ? boxes : ownBoxes_.get())
     , openUrl_(openUrl ? std::move(openUrl) : UrlOpener([](const QUrl& url) { QDesktopServices::openUrl(url); }))
 {
