@@ -9,6 +9,10 @@ namespace {
 // while a guard lives.
 PlatformStartGuard* active = nullptr;
 
+// Printed instead of Qt's abort: what is missing and how to name it.
+constexpr char kNoDesktop[] = "velmora needs a graphical desktop and found none: run it in an X11 or Wayland "
+                              "session, or name one with DISPLAY, WAYLAND_DISPLAY or QT_QPA_PLATFORM.\n";
+
 } // namespace
 
 PlatformStartGuard::PlatformStartGuard()
@@ -29,19 +33,13 @@ PlatformStartGuard::~PlatformStartGuard()
     }
 }
 
-const char* PlatformStartGuard::NoDesktopLine()
-{
-    return "velmora needs a graphical desktop and found none: run it in an X11 or Wayland session, "
-           "or name one with DISPLAY, WAYLAND_DISPLAY or QT_QPA_PLATFORM.\n";
-}
-
 void PlatformStartGuard::Handle(QtMsgType type, const QMessageLogContext& context, const QString& message)
 {
     if (type == QtFatalMsg) {
         // The only fatal message of the application object's construction
         // is its "no platform could be started". Ending here, before Qt
         // aborts, leaves no core and no misleading advice.
-        std::fputs(NoDesktopLine(), stderr);
+        std::fputs(kNoDesktop, stderr);
         std::fflush(stderr);
         std::_Exit(1);
     }

@@ -21,9 +21,6 @@ public:
     PlatformStartGuard(const PlatformStartGuard&) = delete;
     PlatformStartGuard& operator=(const PlatformStartGuard&) = delete;
 
-    // The line printed instead of Qt's abort.
-    static const char* NoDesktopLine();
-
 private:
     struct Held {
         QtMsgType type;

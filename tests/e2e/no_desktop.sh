@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Started without a reachable desktop, the program says so in one line on
 # standard error and exits with status 1, without Qt's abort. Named on the
-# command line or in the environment, a platform still starts.
+# command line or in the environment, a platform still starts, and Qt's
+# messages of its start-up still reach standard error.
 # Usage: no_desktop.sh VELMORA
 set -uo pipefail
 velmora=$1
@@ -33,12 +34,17 @@ refused() { # NAME COMMAND...: expects the plain line and status 1
 }
 
 started() { # NAME COMMAND...: expects the program still running after 3 s
-    local name=$1 status
+    local name=$1 status stderr
     shift
-    timeout 3 "$@" >/dev/null 2>&1
+    stderr=$(timeout 3 "$@" 2>&1 >/dev/null)
     status=$?
     if [[ $status -ne 124 ]]; then
         echo "FAIL $name: ended with status $status instead of running"
+        failures=$((failures + 1))
+    elif [[ $stderr != *"invalid style override 'none'"* ]]; then
+        # Qt's messages of a start-up that succeeds are held, then passed on.
+        echo "FAIL $name: Qt's warning about the style was lost:"
+        printf '%s\n' "$stderr" | sed 's/^/    /'
         failures=$((failures + 1))
     else
         echo "ok   $name"
@@ -51,7 +57,8 @@ refused "unreachable DISPLAY" "${bare[@]}" DISPLAY="$absent" "$velmora"
 refused "QT_QPA_PLATFORM=xcb without DISPLAY" "${bare[@]}" QT_QPA_PLATFORM=xcb "$velmora"
 refused "-platform xcb without DISPLAY" "${bare[@]}" "$velmora" -platform xcb
 refused "QT_QPA_PLATFORM=wayland without WAYLAND_DISPLAY" "${bare[@]}" QT_QPA_PLATFORM=wayland XDG_RUNTIME_DIR="$runtime" "$velmora"
-started "QT_QPA_PLATFORM=offscreen" "${bare[@]}" QT_QPA_PLATFORM=offscreen "$velmora"
-started "-platform offscreen" "${bare[@]}" "$velmora" -platform offscreen
+# A style that does not exist: Qt warns while the application object is built.
+started "QT_QPA_PLATFORM=offscreen" "${bare[@]}" QT_QPA_PLATFORM=offscreen "$velmora" -style none
+started "-platform offscreen" "${bare[@]}" "$velmora" -platform offscreen -style none
 
 exit $((failures > 0))
