@@ -2,6 +2,8 @@
 
 #include <QString>
 
+class QWidget;
+
 namespace sheet {
 
 // The two kinds of box the sheet shows. The window talks to them only
@@ -17,10 +19,19 @@ public:
     virtual bool AskYesNo(const QString& text) = 0;
 };
 
+// Real boxes, shaped like the platform's own: a dialog frame with only a
+// close button, the program's icon, plain buttons without pictures.
 class QtMessageBoxes final : public MessageBoxes {
 public:
+    // The boxes show the window icon of `window` (the sheet), which must
+    // outlive them.
+    explicit QtMessageBoxes(const QWidget* window);
+
     void Inform(const QString& title, const QString& text) override;
     bool AskYesNo(const QString& text) override;
+
+private:
+    const QWidget* window_;
 };
 
 } // namespace sheet

@@ -74,7 +74,7 @@ struct TForm1::Texts {
 TForm1::TForm1(sheet::MessageBoxes* boxes, UrlOpener openUrl, QWidget* parent)
     : QWidget(parent)
     , sheet_(BuildClient(this))
-    , ownBoxes_(boxes ? nullptr : std::make_unique<sheet::QtMessageBoxes>())
+    , ownBoxes_(boxes ? nullptr : std::make_unique<sheet::QtMessageBoxes>(this))
     , boxes_(boxes ? boxes : ownBoxes_.get())
     , openUrl_(openUrl ? std::move(openUrl) : UrlOpener([](const QUrl& url) { QDesktopServices::openUrl(url); }))
 {
