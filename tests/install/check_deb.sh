@@ -12,7 +12,7 @@ status=0
 fail() { echo "FAIL: $*"; status=1; }
 
 cpack --config "$build/CPackConfig.cmake" -B "$out" >/dev/null
-deb=$out/velmora_${version}_amd64.deb
+deb=$out/velmora_${version}_$(dpkg --print-architecture).deb
 [[ -f $deb ]] || { echo "FAIL: no $(basename "$deb") in: $(ls "$out")"; exit 1; }
 echo "built $(basename "$deb")"
 
