@@ -1,29 +1,70 @@
 #!/usr/bin/env bash
-# Builds the .deb from BUILD_DIR and checks its metadata and contents.
-# Usage: check_deb.sh BUILD_DIR SOURCE_DIR
+# Builds the .deb from BUILD_DIR and checks it as a distribution would: lintian at its
+# pedantic level, the AppStream and desktop files, the version in every place, and that the
+# package owns every file the install puts down, so that removing it leaves nothing.
+# Usage: check_deb.sh BUILD_DIR VERSION
 set -euo pipefail
-build=$1 source=$2
+build=$1 version=$2
+id=example.orvanel.Velmora
 out=$(mktemp -d)
 trap 'rm -rf "$out"' EXIT
-
-desktop-file-validate "$source/resources/velmora.desktop"
+status=0
+fail() { echo "FAIL: $*"; status=1; }
 
 cpack --config "$build/CPackConfig.cmake" -B "$out" >/dev/null
-deb=$(ls "$out"/velmora_*.deb)
+deb=$out/velmora_${version}_$(dpkg --print-architecture).deb
+[[ -f $deb ]] || { echo "FAIL: no $(basename "$deb") in: $(ls "$out")"; exit 1; }
 echo "built $(basename "$deb")"
 
-fail() { echo "FAIL: $*"; exit 1; }
-[[ $(dpkg-deb -f "$deb" Package) == velmora ]] || fail "package name"
-depends=$(dpkg-deb -f "$deb" Depends)
-for qt in libqt6widgets6 libqt6gui6 libqt6core6 qt6-qpa-plugins; do
-    [[ $depends == *"$qt"* ]] || fail "Depends lacks $qt: $depends"
-done
-contents=$(dpkg-deb -c "$deb")
-for file in ./usr/bin/velmora ./usr/share/applications/velmora.desktop \
-    ./usr/share/icons/hicolor/48x48/apps/velmora.png ./usr/share/icons/hicolor/256x256/apps/velmora.png; do
-    grep -q " $file\$" <<<"$contents" || fail "missing $file"
-done
+# lintian: any tag at all, down to info and pedantic, fails.
+lintian --pedantic --display-info --display-experimental "$deb" 2>"$out/lintian.err" >"$out/lintian.out" \
+    || fail "lintian exited with $?: $(cat "$out/lintian.err")"
+echo "lintian: $(wc -l <"$out/lintian.out") tags"
+cat "$out/lintian.out"
+grep -q '^[EWIPX]: ' "$out/lintian.out" && fail "lintian reports tags"
+
 dpkg-deb -x "$deb" "$out/root"
-[[ -x $out/root/usr/bin/velmora ]] || fail "velmora is not executable"
-desktop-file-validate "$out/root/usr/share/applications/velmora.desktop"
-echo "deb OK"
+# lintian sees bindnow, relro, PIE and unfortified calls, not the stack protector.
+[[ $(readelf --dyn-syms -W "$out/root/usr/bin/velmora") == *" __stack_chk_fail@"* ]] \
+    || fail "velmora is built without the stack protector"
+root=$out/root/usr/share
+desktop=$root/applications/$id.desktop
+check_quiet() { local report; report=$("$@" 2>&1) && [[ -z $report ]] || fail "$*: $report"; }
+check_quiet desktop-file-validate "$desktop"
+appstreamcli validate --pedantic --no-net "$root/metainfo/$id.metainfo.xml" \
+    || fail "appstreamcli validate"
+
+# The menu entry starts the program from PATH and names the installed icon.
+[[ -x $out/root/usr/bin/$(sed -n 's/^Exec=//p' "$desktop") ]] || fail "Exec= is not the installed program"
+icon=$(sed -n 's/^Icon=//p' "$desktop")
+for size in 16 32 48 64 128 256; do
+    [[ -f $root/icons/hicolor/${size}x$size/apps/$icon.png ]] || fail "no $size px icon named $icon"
+done
+
+# One version: project(VERSION), the package, the changelog's newest entry, the newest release.
+[[ $(dpkg-deb -f "$deb" Version) == "$version" ]] || fail "package version"
+changelog=$(zcat "$root/doc/velmora/changelog.gz" | head -1)
+[[ $changelog == "velmora ($version) "* ]] || fail "changelog starts with: $changelog"
+release=$(grep -o -m1 '<release version="[^"]*"' "$root/metainfo/$id.metainfo.xml")
+[[ $release == "<release version=\"$version\"" ]] || fail "newest AppStream release: $release"
+
+# Depends as dpkg-shlibdeps computes them, plus what it cannot see.
+depends=$(dpkg-deb -f "$deb" Depends)
+for package in "libc6 (>=" "libgcc-s1 (>=" "libstdc++6 (>=" "libqt6core6 (>=" "libqt6gui6 (>=" \
+    "libqt6widgets6 (>=" qt6-qpa-plugins fonts-dejavu-core fonts-dejavu-extra; do
+    [[ $depends == *"$package"* ]] || fail "Depends lacks $package: $depends"
+done
+
+# Removal leaves nothing: no maintainer scripts or conffiles, and the package owns every file
+# that installing the build puts down.
+control=$(dpkg-deb --ctrl-tarfile "$deb" | tar -t | sed 's|^\./||' | grep -v '^$' | sort | tr '\n' ' ')
+[[ $control == "control md5sums " ]] || fail "control archive holds: $control"
+DESTDIR=$out/destdir cmake --install "$build" --prefix /usr >/dev/null
+(cd "$out/destdir" && find . ! -type d | sort) >"$out/installed"
+dpkg-deb -c "$deb" | awk '$1 !~ /^d/ {print $6}' | sort >"$out/packaged"
+echo "installed files:"
+cat "$out/installed"
+diff "$out/installed" "$out/packaged" || fail "the install and the package differ"
+
+((status == 0)) && echo "deb OK"
+exit $status
