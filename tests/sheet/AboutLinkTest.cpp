@@ -41,7 +41,7 @@ private:
 private slots:
     void init() { QVERIFY(sheet_.Open()); }
 
-    void cleanup() { QCOMPARE(sheet_.Close(), QStringList()); }
+    void cleanup() { QCOMPARE(sheet_.Close(), QString()); }
 
     void aLeftClickInsideOpensTheSiteOnce()
     {

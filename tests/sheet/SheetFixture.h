@@ -6,8 +6,8 @@
 //
 // In a test class:
 //     void init() { QVERIFY(sheet_.Open()); }
-//     void cleanup() { QCOMPARE(sheet_.Close(), QStringList()); }
-// Close() lists every box the test did not take, every scripted answer left
+//     void cleanup() { QCOMPARE(sheet_.Close(), QString()); }
+// Close() names every box the test did not take, every scripted answer left
 // over and every real modal box, so an unexpected dialog fails the test.
 
 #include "MessageBoxes.h"
@@ -100,15 +100,18 @@ public:
     }
 
     // Destroys the window; returns what went wrong behind the test's back.
-    QStringList Close()
+    QString Close()
     {
         QStringList problems = boxes_->Problems();
-        if (watchdog_->unexpected() > 0)
-            problems << QStringLiteral("%1 real modal box(es) shown").arg(watchdog_->unexpected());
+        // The watchdog expects no box: every one it saw was closed unanswered.
+        for (const ModalBoxes::Seen& box : watchdog_->seen())
+            problems << "real box shown: " + box.text;
+        if (const auto others = watchdog_->unexpected() - watchdog_->seen().size(); others > 0)
+            problems << QStringLiteral("%1 other modal window(s) shown").arg(others);
         watchdog_.reset();
         form_.reset();
         boxes_.reset();
-        return problems;
+        return problems.join("; ");
     }
 
     TForm1* form() const { return form_.get(); }
