@@ -1,0 +1,96 @@
+// The link on the About overlay: opened by a left click inside it and by
+// nothing else, and drawn.
+
+#include "SheetFixture.h"
+
+#include <QImage>
+#include <QPixmap>
+
+using sheettest::SheetFixture;
+
+class AboutLinkTest : public QObject {
+    Q_OBJECT
+
+private:
+    SheetFixture sheet_;
+
+    QLabel* ShowLink()
+    {
+        QTest::mouseClick(sheet_.Button("About"), Qt::LeftButton);
+        return sheet_.Label("Orvanel");
+    }
+
+    // Red pixels the About overlay shows where the link is.
+    int RedPixelsOfTheLink() const
+    {
+        QWidget* panel = sheet_.Find("AboutPanel");
+        const QImage shot = panel->grab().toImage();
+        const qreal ratio = shot.devicePixelRatio();
+        const QRect link = sheet_.Label("Orvanel")->geometry();
+        const QRect pixels(link.topLeft() * ratio, link.size() * ratio);
+        int red = 0;
+        for (int y = pixels.top(); y <= pixels.bottom(); ++y) {
+            for (int x = pixels.left(); x <= pixels.right(); ++x) {
+                const QColor c = shot.pixelColor(x, y);
+                red += c.red() >= 200 && c.green() <= 60 && c.blue() <= 60;
+            }
+        }
+        return red;
+    }
+
+private slots:
+    void init() { QVERIFY(sheet_.Open()); }
+
+    void cleanup() { QCOMPARE(sheet_.Close(), QString()); }
+
+    void aLeftClickInsideOpensTheSiteOnce()
+    {
+        QLabel* link = ShowLink();
+        QWindow* window = sheet_.form()->windowHandle();
+        const QPoint inside = sheet_.WindowPoint(link, link->rect().center());
+        QTest::mousePress(window, Qt::LeftButton, {}, inside);
+        QVERIFY(sheet_.opened().isEmpty());
+        QTest::mouseRelease(window, Qt::LeftButton, {}, inside);
+        QCOMPARE(sheet_.opened(), QList<QUrl>{QUrl("https://orvanel.example/")});
+        QVERIFY(sheet_.Find("AboutPanel")->isVisible());
+    }
+
+    void nothingElseOpensIt_data()
+    {
+        QTest::addColumn<int>("button");
+        QTest::addColumn<bool>("release");
+        QTest::addColumn<QPoint>("releaseOffset"); // from the link's centre
+        QTest::newRow("left press alone") << int(Qt::LeftButton) << false << QPoint();
+        QTest::newRow("right click") << int(Qt::RightButton) << true << QPoint();
+        QTest::newRow("middle click") << int(Qt::MiddleButton) << true << QPoint();
+        QTest::newRow("left released below") << int(Qt::LeftButton) << true << QPoint(0, 200);
+        QTest::newRow("left released to the right") << int(Qt::LeftButton) << true << QPoint(400, 0);
+    }
+
+    void nothingElseOpensIt()
+    {
+        QFETCH(int, button);
+        QFETCH(bool, release);
+        QFETCH(QPoint, releaseOffset);
+        QLabel* link = ShowLink();
+        QWindow* window = sheet_.form()->windowHandle();
+        const QPoint inside = sheet_.WindowPoint(link, link->rect().center());
+        const auto mouseButton = static_cast<Qt::MouseButton>(button);
+        QTest::mousePress(window, mouseButton, {}, inside);
+        if (release)
+            QTest::mouseRelease(window, mouseButton, {}, inside + releaseOffset);
+        QCOMPARE(sheet_.opened(), QList<QUrl>());
+    }
+
+    void theLinkIsDrawnInRed()
+    {
+        QLabel* link = ShowLink();
+        QVERIFY(RedPixelsOfTheLink() > 500);
+        // The red is the link's, not the picture's.
+        link->hide();
+        QCOMPARE(RedPixelsOfTheLink(), 0);
+    }
+};
+
+VELMORA_SHEET_TEST_MAIN(AboutLinkTest)
+#include "AboutLinkTest.moc"
