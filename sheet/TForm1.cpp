@@ -47,9 +47,8 @@ sheet::Sheet BuildClient(QWidget* window)
     auto* client = new QWidget;
     client->setObjectName("client");
     client->setMinimumSize(sheet::kClientWidth, 0);
-    client->setAutoFillBackground(true);
     sheet::Sheet built = sheet::BuildSheet(client, sheet::SheetFontFamily());
-    scroll->setWidget(client);
+    scroll->setWidget(client); // which also makes the client fill its background
     auto* layout = new QVBoxLayout(window);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(scroll);
