@@ -1,31 +1,46 @@
 #pragma once
 
-// What every window test needs: the window with fake message boxes and a
-// recording browser start, typed finders, a watchdog for real modal boxes,
-// and a main() that runs headless by itself.
+// What every window test needs: the window with fake message boxes (or the
+// real ones) and a recording browser start, typed finders, the operator's
+// keys and clicks, a watchdog for real modal boxes, and a main() that runs
+// headless by itself.
 //
 // In a test class:
 //     void init() { QVERIFY(sheet_.Open()); }
 //     void cleanup() { QCOMPARE(sheet_.Close(), QString()); }
 // Close() names every box the test did not take, every scripted answer left
-// over and every real modal box, so an unexpected dialog fails the test.
+// over and every real modal box that was not expected, so an unexpected
+// dialog fails the test.
 
 #include "MessageBoxes.h"
-#include "ModalBoxes.h"
+#include "PlayerRow.h"
 #include "TForm1.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTest>
+#include <QTimer>
 #include <QUrl>
+#include <QWindow>
 
+#include <deque>
 #include <memory>
 #include <utility>
 
 namespace sheettest {
+
+// The name of a row's control: RowName("Vib%1_2", 3) is "Vib3_2".
+inline QString RowName(const char* pattern, int row)
+{
+    return QString::fromLatin1(pattern).arg(row);
+}
 
 // A box the window showed through sheet::MessageBoxes.
 struct ShownBox {
@@ -86,14 +101,100 @@ private:
     QStringList unanswered_;
 };
 
+// Answers real modal boxes from a timer, in the order of Expect(). Any other
+// box, and any other modal window, is closed unanswered and counts as
+// unexpected, so a test never hangs in a nested event loop.
+class ModalBoxes final : public QObject {
+public:
+    // A box as it was on the screen when it was answered.
+    struct Seen {
+        QString title;
+        QString text;
+        QMessageBox::Icon icon;
+        QMessageBox::StandardButtons buttons;
+        QStringList buttonTexts; // as shown, without mnemonics
+        int buttonsWithIcons;
+        qint64 windowIconKey;
+        Qt::WindowFlags flags;
+        Qt::WindowModality modality;
+        QPoint centre; // of its frame
+        bool expected;
+    };
+
+    ModalBoxes()
+    {
+        connect(&timer_, &QTimer::timeout, this, &ModalBoxes::Poll);
+        timer_.start(10);
+    }
+
+    // The answer to the next real box.
+    void Expect(QMessageBox::StandardButton answer) { answers_.push_back(answer); }
+
+    const QList<Seen>& seen() const { return seen_; }
+
+    QStringList Problems() const
+    {
+        QStringList problems;
+        for (const Seen& box : seen_) {
+            if (!box.expected)
+                problems << "real box shown: " + box.text;
+        }
+        if (otherWindows_ > 0)
+            problems << QStringLiteral("%1 other modal window(s) shown").arg(otherWindows_);
+        if (!answers_.empty())
+            problems << QStringLiteral("%1 expected real box(es) not shown").arg(answers_.size());
+        return problems;
+    }
+
+private:
+    void Poll()
+    {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal)
+            return;
+        auto* box = qobject_cast<QMessageBox*>(modal);
+        if (!box) {
+            ++otherWindows_;
+            modal->close();
+            return;
+        }
+        if (!box->isVisible())
+            return; // its place and frame are not settled yet
+        Seen seen{box->windowTitle(), box->text(), box->icon(), box->standardButtons(), {}, 0,
+                  box->windowIcon().cacheKey(), box->windowFlags(), box->windowModality(),
+                  box->frameGeometry().center(), !answers_.empty()};
+        for (QAbstractButton* button : box->buttons()) {
+            seen.buttonTexts << button->text().remove(u'&');
+            seen.buttonsWithIcons += button->icon().isNull() ? 0 : 1;
+        }
+        seen_.append(seen);
+        if (!seen.expected) {
+            box->done(QMessageBox::Cancel);
+            return;
+        }
+        const QMessageBox::StandardButton answer = answers_.front();
+        answers_.pop_front();
+        box->button(answer)->click();
+    }
+
+    QTimer timer_;
+    std::deque<QMessageBox::StandardButton> answers_;
+    QList<Seen> seen_;
+    int otherWindows_ = 0;
+};
+
 class SheetFixture {
 public:
+    // Fake: the window shows its boxes through FakeBoxes. Real: it shows
+    // real QMessageBox boxes, which the watchdog answers from Expect().
+    enum class Boxes { Fake, Real };
+
     // Builds and shows a fresh window; false when it is never exposed.
-    bool Open()
+    bool Open(Boxes boxes = Boxes::Fake)
     {
-        boxes_ = std::make_unique<FakeBoxes>();
+        fakeBoxes_ = boxes == Boxes::Fake ? std::make_unique<FakeBoxes>() : nullptr;
         opened_.clear();
-        form_ = std::make_unique<TForm1>(boxes_.get(), [this](const QUrl& url) { opened_ << url; });
+        form_ = std::make_unique<TForm1>(fakeBoxes_.get(), [this](const QUrl& url) { opened_ << url; });
         watchdog_ = std::make_unique<ModalBoxes>();
         form_->show();
         return QTest::qWaitForWindowExposed(form_.get());
@@ -102,20 +203,28 @@ public:
     // Destroys the window; returns what went wrong behind the test's back.
     QString Close()
     {
-        QStringList problems = boxes_->Problems();
-        // The watchdog expects no box: every one it saw was closed unanswered.
-        for (const ModalBoxes::Seen& box : watchdog_->seen())
-            problems << "real box shown: " + box.text;
-        if (const auto others = watchdog_->unexpected() - watchdog_->seen().size(); others > 0)
-            problems << QStringLiteral("%1 other modal window(s) shown").arg(others);
+        QStringList problems = watchdog_->Problems();
+        if (fakeBoxes_)
+            problems = fakeBoxes_->Problems() + problems;
         watchdog_.reset();
         form_.reset();
-        boxes_.reset();
+        fakeBoxes_.reset();
         return problems.join("; ");
     }
 
     TForm1* form() const { return form_.get(); }
-    FakeBoxes& boxes() const { return *boxes_; }
+
+    // The fake boxes of a window opened with Boxes::Fake.
+    FakeBoxes& boxes() const
+    {
+        if (!fakeBoxes_)
+            qFatal("the window was opened with the real boxes");
+        return *fakeBoxes_;
+    }
+
+    // The watchdog that answers the real boxes.
+    ModalBoxes& realBoxes() const { return *watchdog_; }
+
     // Every address the window asked the desktop to open, in order.
     const QList<QUrl>& opened() const { return opened_; }
 
@@ -139,23 +248,76 @@ public:
     QRadioButton* Radio(const QString& name) const { return Find<QRadioButton>(name); }
     QPushButton* Button(const QString& name) const { return Find<QPushButton>(name); }
 
-    // A window point of the control, so Qt itself finds the widget under the mouse.
+    // The controls of player row `row` (1 to 7), found by their names; the
+    // status labels are named lbl5, lbl12, ... lbl34.
+    sheet::PlayerRow Row(int row) const
+    {
+        static const char* const statusLabels[] = {"lbl5", "lbl12", "lbl16", "lbl22", "lbl26", "lbl30", "lbl34"};
+        return {Edit(RowName("Gamer%1", row)),
+                Edit(RowName("Stavka%1", row)),
+                {Radio(RowName("Vib%1_1", row)), Radio(RowName("Vib%1_2", row)), Radio(RowName("Vib%1_3", row))},
+                Label(QString::fromLatin1(statusLabels[row - 1])),
+                Label(RowName("SummaItog%1", row)),
+                Button(RowName("Fake%1", row))};
+    }
+
+    // Types into the edit, one key event per character (QTest::keyClicks
+    // knows only Latin-1 keys).
+    void Type(const QString& edit, const QString& text) const
+    {
+        QLineEdit* target = Edit(edit);
+        for (const QChar c : text)
+            QTest::sendKeyEvent(QTest::Click, target, Qt::Key_unknown, QString(c), Qt::NoModifier);
+    }
+
+    // Replaces the edit's text by typing, as the operator does.
+    void Retype(const QString& edit, const QString& text) const
+    {
+        Edit(edit)->selectAll();
+        QTest::keyClick(Edit(edit), Qt::Key_Delete);
+        Type(edit, text);
+    }
+
+    // Clicks a radio button where the style draws its indicator, whichever
+    // side that is on, or a push button in its middle.
+    void Click(const QString& name) const
+    {
+        QWidget* control = Find(name);
+        if (auto* radio = qobject_cast<QRadioButton*>(control)) {
+            QStyleOptionButton option;
+            option.initFrom(radio);
+            const QRect indicator = radio->style()->subElementRect(QStyle::SE_RadioButtonIndicator, &option, radio);
+            QTest::mouseClick(radio, Qt::LeftButton, {}, indicator.center());
+        } else {
+            QTest::mouseClick(Find<QPushButton>(name), Qt::LeftButton);
+        }
+    }
+
+    // A click through the window at the control's middle, so Qt itself finds
+    // the widget under the mouse (an overlay, where one covers it).
+    void ClickAt(const QWidget* control) const
+    {
+        QTest::mouseClick(form_->windowHandle(), Qt::LeftButton, {}, WindowPoint(control, control->rect().center()));
+    }
+
+    // A window point of the control.
     QPoint WindowPoint(const QWidget* control, QPoint local) const { return control->mapTo(form_.get(), local); }
 
 private:
-    std::unique_ptr<FakeBoxes> boxes_;
+    std::unique_ptr<FakeBoxes> fakeBoxes_;
     QList<QUrl> opened_;
     std::unique_ptr<TForm1> form_;
     std::unique_ptr<ModalBoxes> watchdog_;
 };
 
-// Runs the test classes one after another in one application, on the
-// offscreen platform unless another one is asked for.
+// Runs the test classes one after another in one application. Without a
+// platform asked for, that is the offscreen one with a screen the designed
+// window fits.
 template <typename... Tests>
 int RunTests(int argc, char* argv[])
 {
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" VELMORA_TEST_SCREEN);
     QApplication app(argc, argv);
     QApplication::setAttribute(Qt::AA_Use96Dpi, true);
     int status = 0;

@@ -1,49 +1,34 @@
 #include "ApplicationTitle.h"
-#include "SheetDriver.h"
-#include "PlayerRow.h"
+#include "SheetFixture.h"
 #include "SheetFont.h"
-#include "TForm1.h"
 
-#include <QApplication>
 #include <QFontDatabase>
 #include <QFrame>
-#include <QLabel>
-#include <QLineEdit>
-#include <QPushButton>
-#include <QRadioButton>
 #include <QScrollArea>
 #include <QScrollBar>
-#include <QStyle>
-#include <QTest>
-#include <QTimer>
 
-#include <memory>
+using sheettest::RowName;
 
-using driver::Row;
+namespace {
+
+// What the operator does to one control while every slot shows a result.
+enum class Input { Type, Backspace, SetText, Click };
+
+} // namespace
+
+Q_DECLARE_METATYPE(Input)
 
 class SheetTest : public QObject {
     Q_OBJECT
 
 private:
-    std::unique_ptr<TForm1> form_;
-
-    template <typename T = QWidget>
-    T* Find(const QString& name) const
-    {
-        return driver::Find<T>(form_.get(), name);
-    }
-
-    QLineEdit* Edit(const QString& name) const { return Find<QLineEdit>(name); }
-    QRadioButton* Radio(const QString& name) const { return Find<QRadioButton>(name); }
-    QLabel* Label(const QString& name) const { return Find<QLabel>(name); }
-
-    sheet::PlayerRow SlotOf(int row) const { return driver::Slot(form_.get(), row); }
+    sheettest::SheetFixture sheet_;
 
     // Puts every slot into a visible look through the slot operations.
     void ShowAllSlots()
     {
         for (int i = 1; i <= 7; ++i) {
-            auto slot = SlotOf(i);
+            auto slot = sheet_.Row(i);
             if (i % 2)
                 slot.ShowWon(QString::number(i * 10));
             else
@@ -55,49 +40,41 @@ private:
     {
         QList<int> visible;
         for (int i = 1; i <= 7; ++i) {
-            const auto slot = SlotOf(i);
+            const auto slot = sheet_.Row(i);
             if (slot.status->isVisible() || slot.amount->isVisible())
                 visible << i;
         }
         return visible;
     }
 
-    void Type(const QString& edit, const QString& text) { driver::Type(Edit(edit), text); }
-    void ClickRadio(QRadioButton* button) { driver::Click(button); }
-
 private slots:
-    void init()
-    {
-        form_ = std::make_unique<TForm1>();
-        form_->show();
-        QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
-    }
+    void init() { QVERIFY(sheet_.Open()); }
 
-    void cleanup() { form_.reset(); }
+    void cleanup() { QCOMPARE(sheet_.Close(), QString()); }
 
     void startsInTheDesignedState()
     {
         QCOMPARE(MaxWin, 50);
-        QCOMPARE(form_->windowTitle(), QString("Velmora"));
+        QCOMPARE(sheet_.form()->windowTitle(), QString("Velmora"));
         QVERIFY(VisibleSlots().isEmpty());
-        QVERIFY(!Find("HelpPanel")->isVisible());
-        QVERIFY(!Find("AboutPanel")->isVisible());
-        QCOMPARE(Edit("NameBatleMan1")->text(), QString("Боец №1"));
-        QCOMPARE(Edit("NameBatleMan2")->text(), QString("Боец №2"));
-        QCOMPARE(Edit("Kurs1")->text(), QString("1"));
-        QCOMPARE(Edit("Kurs2")->text(), QString("1"));
+        QVERIFY(!sheet_.Find("HelpPanel")->isVisible());
+        QVERIFY(!sheet_.Find("AboutPanel")->isVisible());
+        QCOMPARE(sheet_.Edit("NameBatleMan1")->text(), QString("Боец №1"));
+        QCOMPARE(sheet_.Edit("NameBatleMan2")->text(), QString("Боец №2"));
+        QCOMPARE(sheet_.Edit("Kurs1")->text(), QString("1"));
+        QCOMPARE(sheet_.Edit("Kurs2")->text(), QString("1"));
         for (const char* outcome : {"Win1", "Win2", "NoWin"})
-            QVERIFY(!Radio(outcome)->isChecked());
+            QVERIFY(!sheet_.Radio(outcome)->isChecked());
         for (int i = 1; i <= 7; ++i) {
-            QVERIFY(Radio(Row("Vib%1_1", i))->isChecked());
-            QVERIFY(!Radio(Row("Vib%1_2", i))->isChecked());
-            QVERIFY(!Radio(Row("Vib%1_3", i))->isChecked());
-            QVERIFY(Edit(Row("Gamer%1", i))->text().isEmpty());
-            QVERIFY(Edit(Row("Stavka%1", i))->text().isEmpty());
-            QVERIFY(SlotOf(i).status->text().isEmpty());
-            QVERIFY(SlotOf(i).amount->text().isEmpty());
+            QVERIFY(sheet_.Radio(RowName("Vib%1_1", i))->isChecked());
+            QVERIFY(!sheet_.Radio(RowName("Vib%1_2", i))->isChecked());
+            QVERIFY(!sheet_.Radio(RowName("Vib%1_3", i))->isChecked());
+            QVERIFY(sheet_.Edit(RowName("Gamer%1", i))->text().isEmpty());
+            QVERIFY(sheet_.Edit(RowName("Stavka%1", i))->text().isEmpty());
+            QVERIFY(sheet_.Row(i).status->text().isEmpty());
+            QVERIFY(sheet_.Row(i).amount->text().isEmpty());
         }
-        QCOMPARE(form_->focusWidget(), Edit("NameBatleMan1"));
+        QCOMPARE(sheet_.form()->focusWidget(), sheet_.Edit("NameBatleMan1"));
     }
 
     void controlsAreInPlace_data()
@@ -142,7 +119,7 @@ private slots:
         QFETCH(QString, text);
         QFETCH(int, pixelSize);
         QFETCH(bool, bold);
-        QWidget* widget = Find(name);
+        QWidget* widget = sheet_.Find(name);
         QCOMPARE(widget->metaObject()->className(), kind);
         QCOMPARE(widget->geometry(), geometry);
         if (auto* edit = qobject_cast<QLineEdit*>(widget))
@@ -183,7 +160,7 @@ private slots:
         QFETCH(QString, name);
         QFETCH(QPoint, place);
         QFETCH(QString, text);
-        QLabel* label = Label(name);
+        QLabel* label = sheet_.Label(name);
         QCOMPARE(label->pos(), place);
         QCOMPARE(label->text(), text);
         QCOMPARE(label->textFormat() == Qt::RichText, false);
@@ -196,18 +173,18 @@ private slots:
                                     {"lbl23", "lbl25", "lbl24", "lbl26"}, {"lbl27", "lbl29", "lbl28", "lbl30"},
                                     {"lbl31", "lbl33", "lbl32", "lbl34"}};
         for (int i = 0; i < 7; ++i) {
-            QWidget* panel = Find(Row("pnl%1", i + 2));
+            QWidget* panel = sheet_.Find(RowName("pnl%1", i + 2));
             for (const char* label : labels[i])
-                QCOMPARE(Label(label)->parentWidget(), panel);
+                QCOMPARE(sheet_.Label(label)->parentWidget(), panel);
             for (const char* control : {"Gamer%1", "Stavka%1", "Vib%1_1", "Vib%1_2", "Vib%1_3", "SummaItog%1", "Fake%1"})
-                QCOMPARE(Find(Row(control, i + 1))->parentWidget(), panel);
+                QCOMPARE(sheet_.Find(RowName(control, i + 1))->parentWidget(), panel);
         }
     }
 
     void colours()
     {
-        QCOMPARE(Label("lbl1")->palette().color(QPalette::WindowText), QColor(0, 0, 255));
-        auto slot = SlotOf(2);
+        QCOMPARE(sheet_.Label("lbl1")->palette().color(QPalette::WindowText), QColor(0, 0, 255));
+        auto slot = sheet_.Row(2);
         slot.ShowWon("18");
         QCOMPARE(slot.amount->palette().color(slot.amount->foregroundRole()), QColor(0, 0, 255));
         slot.ShowLost(slot.stavka->text());
@@ -218,8 +195,8 @@ private slots:
 
     void slotLooks()
     {
-        Type("Stavka3", " 007");
-        auto slot = SlotOf(3);
+        sheet_.Type("Stavka3", " 007");
+        auto slot = sheet_.Row(3);
         slot.ShowLost(slot.stavka->text());
         QVERIFY(slot.status->isVisible() && slot.amount->isVisible());
         QCOMPARE(slot.status->text(), QString("Потеряно:"));
@@ -233,94 +210,82 @@ private slots:
         QVERIFY(slot.status->text().isEmpty() && slot.amount->text().isEmpty());
     }
 
-    void editingAStakeHidesOnlyItsRow()
+    // Only the input a result was computed from hides it: a stake or a
+    // choice its row's, a ratio term every row's, a name none.
+    void aChangeHidesTheResultsItInvalidates_data()
     {
-        ShowAllSlots();
-        Type("Stavka4", "5");
-        QCOMPARE(VisibleSlots(), (QList<int>{1, 2, 3, 5, 6, 7}));
-        ShowAllSlots();
-        QTest::keyClick(Edit("Stavka4"), Qt::Key_Backspace);
-        QCOMPARE(VisibleSlots(), (QList<int>{1, 2, 3, 5, 6, 7}));
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("before"); // typed before the results are shown
+        QTest::addColumn<Input>("input");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QList<int>>("visible");
+        const QList<int> all = {1, 2, 3, 4, 5, 6, 7};
+        QTest::newRow("typing a stake") << "Stavka4" << "" << Input::Type << "5" << QList<int>{1, 2, 3, 5, 6, 7};
+        QTest::newRow("deleting from a stake") << "Stavka4" << "5" << Input::Backspace << "" << QList<int>{1, 2, 3, 5, 6, 7};
+        QTest::newRow("the program setting a stake") << "Stavka6" << "" << Input::SetText << "9"
+                                                     << QList<int>{1, 2, 3, 4, 5, 7};
+        QTest::newRow("typing Kurs1") << "Kurs1" << "" << Input::Type << "2" << QList<int>();
+        QTest::newRow("typing Kurs2") << "Kurs2" << "" << Input::Type << "2" << QList<int>();
+        for (const char* name : {"NameBatleMan1", "NameBatleMan2", "Gamer5"}) {
+            const QString before = QString(name) == "Gamer5" ? "Иванов" : "";
+            QTest::addRow("typing %s", name) << name << "" << Input::Type << "Иванов" << all;
+            QTest::addRow("deleting from %s", name) << name << before << Input::Backspace << "" << all;
+        }
+        QTest::newRow("another choice") << "Vib2_3" << "" << Input::Click << "" << QList<int>{1, 3, 4, 5, 6, 7};
+        QTest::newRow("the selected choice again") << "Vib2_1" << "" << Input::Click << "" << all;
     }
 
-    void programSettingAStakeHidesItsRow()
+    void aChangeHidesTheResultsItInvalidates()
     {
+        QFETCH(QString, control);
+        QFETCH(QString, before);
+        QFETCH(Input, input);
+        QFETCH(QString, text);
+        QFETCH(QList<int>, visible);
+        if (!before.isEmpty())
+            sheet_.Type(control, before);
         ShowAllSlots();
-        Edit("Stavka6")->setText("9");
-        QCOMPARE(VisibleSlots(), (QList<int>{1, 2, 3, 4, 5, 7}));
-    }
-
-    void editingARatioTermHidesEveryRow_data()
-    {
-        QTest::addColumn<QString>("edit");
-        QTest::newRow("Kurs1") << "Kurs1";
-        QTest::newRow("Kurs2") << "Kurs2";
-    }
-
-    void editingARatioTermHidesEveryRow()
-    {
-        QFETCH(QString, edit);
-        ShowAllSlots();
-        Type(edit, "2");
-        QVERIFY(VisibleSlots().isEmpty());
-    }
-
-    void renamingKeepsEveryResult_data()
-    {
-        QTest::addColumn<QString>("edit");
-        QTest::newRow("NameBatleMan1") << "NameBatleMan1";
-        QTest::newRow("NameBatleMan2") << "NameBatleMan2";
-        QTest::newRow("Gamer5") << "Gamer5";
-    }
-
-    void renamingKeepsEveryResult()
-    {
-        QFETCH(QString, edit);
-        ShowAllSlots();
-        Type(edit, "Иванов");
-        QTest::keyClick(Edit(edit), Qt::Key_Backspace);
-        QCOMPARE(VisibleSlots(), (QList<int>{1, 2, 3, 4, 5, 6, 7}));
-    }
-
-    void selectingAnotherChoiceHidesOnlyItsRow()
-    {
-        ShowAllSlots();
-        ClickRadio(Radio("Vib2_3"));
-        QVERIFY(Radio("Vib2_3")->isChecked());
-        QCOMPARE(VisibleSlots(), (QList<int>{1, 3, 4, 5, 6, 7}));
-    }
-
-    void clickingTheSelectedChoiceChangesNothing()
-    {
-        ShowAllSlots();
-        ClickRadio(Radio("Vib2_1"));
-        QVERIFY(Radio("Vib2_1")->isChecked());
-        QCOMPARE(VisibleSlots(), (QList<int>{1, 2, 3, 4, 5, 6, 7}));
+        switch (input) {
+        case Input::Type:
+            sheet_.Type(control, text);
+            break;
+        case Input::Backspace:
+            QTest::keyClick(sheet_.Edit(control), Qt::Key_Backspace);
+            break;
+        case Input::SetText:
+            sheet_.Edit(control)->setText(text);
+            break;
+        case Input::Click:
+            sheet_.Click(control);
+            QVERIFY(sheet_.Radio(control)->isChecked());
+            break;
+        }
+        QCOMPARE(VisibleSlots(), visible);
     }
 
     void aChoiceLeavesOtherRowsAlone()
     {
-        ClickRadio(Radio("Vib3_2"));
-        QVERIFY(Radio("Vib3_2")->isChecked());
-        QVERIFY(!Radio("Vib3_1")->isChecked());
-        QVERIFY(!Radio("Vib3_3")->isChecked());
+        sheet_.Click("Vib3_2");
+        QVERIFY(sheet_.Radio("Vib3_2")->isChecked());
+        QVERIFY(!sheet_.Radio("Vib3_1")->isChecked());
+        QVERIFY(!sheet_.Radio("Vib3_3")->isChecked());
         for (int i : {1, 2, 4, 5, 6, 7})
-            QVERIFY(Radio(Row("Vib%1_1", i))->isChecked());
+            QVERIFY(sheet_.Radio(RowName("Vib%1_1", i))->isChecked());
         for (const char* outcome : {"Win1", "Win2", "NoWin"})
-            QVERIFY(!Radio(outcome)->isChecked());
+            QVERIFY(!sheet_.Radio(outcome)->isChecked());
     }
 
     void choiceCaptionsIgnoreTheFighterNames()
     {
-        Edit("NameBatleMan1")->clear();
-        Type("NameBatleMan1", "Иванов");
-        Edit("NameBatleMan2")->clear();
-        Type("NameBatleMan2", "Петров");
+        sheet_.Edit("NameBatleMan1")->clear();
+        sheet_.Type("NameBatleMan1", "Иванов");
+        sheet_.Edit("NameBatleMan2")->clear();
+        sheet_.Type("NameBatleMan2", "Петров");
         for (int i = 1; i <= 7; ++i) {
-            QCOMPARE(Radio(Row("Vib%1_1", i))->text(), QString("Боец №1"));
-            QCOMPARE(Radio(Row("Vib%1_2", i))->text(), QString("Боец №2"));
+            QCOMPARE(sheet_.Radio(RowName("Vib%1_1", i))->text(), QString("Боец №1"));
+            QCOMPARE(sheet_.Radio(RowName("Vib%1_2", i))->text(), QString("Боец №2"));
         }
-        QCOMPARE(Label("lbl7")->text(), QString("Боец №1"));
+        QCOMPARE(sheet_.Label("lbl7")->text(), QString("Боец №1"));
     }
 
     void tabOrder_data()
@@ -329,7 +294,7 @@ private slots:
         QTest::addColumn<QStringList>("expected");
         QStringList rows;
         for (int i = 1; i <= 7; ++i)
-            rows << Row("Gamer%1", i) << Row("Stavka%1", i) << Row("Vib%1_1", i) << Row("Fake%1", i);
+            rows << RowName("Gamer%1", i) << RowName("Stavka%1", i) << RowName("Vib%1_1", i) << RowName("Fake%1", i);
         const QStringList fight = {"NameBatleMan1", "NameBatleMan2", "Kurs1", "Kurs2"};
         const QStringList right = {"ForClose", "About", "HelpInf", "NameBatleMan1"};
         QTest::newRow("no outcome selected") << QString() << fight + rows + right;
@@ -341,8 +306,8 @@ private slots:
         QFETCH(QString, outcome);
         QFETCH(QStringList, expected);
         if (!outcome.isEmpty())
-            Radio(outcome)->setChecked(true);
-        Edit("NameBatleMan1")->setFocus();
+            sheet_.Radio(outcome)->setChecked(true);
+        sheet_.Edit("NameBatleMan1")->setFocus();
         QStringList visited = {QApplication::focusWidget()->objectName()};
         for (qsizetype i = 1; i < expected.size(); ++i) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -353,64 +318,64 @@ private slots:
 
     void tabReachesTheNewlySelectedChoice()
     {
-        ClickRadio(Radio("Vib4_3"));
-        Edit("Stavka4")->setFocus();
-        QTest::keyClick(Edit("Stavka4"), Qt::Key_Tab);
-        QCOMPARE(QApplication::focusWidget(), Radio("Vib4_3"));
+        sheet_.Click("Vib4_3");
+        sheet_.Edit("Stavka4")->setFocus();
+        QTest::keyClick(sheet_.Edit("Stavka4"), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), sheet_.Radio("Vib4_3"));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        QCOMPARE(QApplication::focusWidget(), Find("Fake4"));
+        QCOMPARE(QApplication::focusWidget(), sheet_.Find("Fake4"));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
-        QCOMPARE(QApplication::focusWidget(), Edit("Stavka4"));
+        QCOMPARE(QApplication::focusWidget(), sheet_.Edit("Stavka4"));
     }
 
     void closeButtonEndsTheProgram()
     {
-        Type("Stavka1", "10");
+        sheet_.Type("Stavka1", "10");
         // The application's own loop must end by itself once the click closes the window.
-        QTimer::singleShot(0, form_.get(), [this] { QTest::mouseClick(Find<QPushButton>("ForClose"), Qt::LeftButton); });
+        QTimer::singleShot(0, sheet_.form(), [this] { sheet_.Click("ForClose"); });
         QTimer watchdog;
         watchdog.setSingleShot(true);
         connect(&watchdog, &QTimer::timeout, qApp, [] { QCoreApplication::exit(1); });
         watchdog.start(10000);
         QCOMPARE(QApplication::exec(), 0);
-        QVERIFY(!form_->isVisible());
+        QVERIFY(!sheet_.form()->isVisible());
     }
 
     void windowGeometryAndScrolling()
     {
-        QCOMPARE(form_->frameGeometry(), QRect(218, 146, 916, 773));
-        auto* scroll = form_->findChild<QScrollArea*>();
+        QCOMPARE(sheet_.form()->frameGeometry(), QRect(218, 146, 916, 773));
+        auto* scroll = sheet_.form()->findChild<QScrollArea*>();
         QVERIFY(!scroll->verticalScrollBar()->isVisible());
         QVERIFY(!scroll->horizontalScrollBar()->isVisible());
-        form_->resize(600, 300);
+        sheet_.form()->resize(600, 300);
         QApplication::processEvents();
         QVERIFY(!scroll->verticalScrollBar()->isVisible());
         QVERIFY(scroll->horizontalScrollBar()->isVisible());
-        QCOMPARE(Find("pnl1")->geometry(), QRect(8, 8, 809, 153));
-        form_->resize(1200, 900);
+        QCOMPARE(sheet_.Find("pnl1")->geometry(), QRect(8, 8, 809, 153));
+        sheet_.form()->resize(1200, 900);
         QApplication::processEvents();
         QVERIFY(!scroll->horizontalScrollBar()->isVisible());
-        QCOMPARE(Find("ForClose")->geometry(), QRect(824, 168, 65, 553));
+        QCOMPARE(sheet_.Find("ForClose")->geometry(), QRect(824, 168, 65, 553));
     }
 
     // Also run with QT_SCALE_FACTOR=2: the window is drawn at the screen's
     // own resolution, not scaled up from a smaller picture.
     void rendersAtTheScreenScale()
     {
-        const QPixmap shot = form_->grab();
-        QCOMPARE(shot.devicePixelRatio(), form_->devicePixelRatioF());
-        QCOMPARE(shot.size(), form_->size() * form_->devicePixelRatioF());
+        const QPixmap shot = sheet_.form()->grab();
+        QCOMPARE(shot.devicePixelRatio(), sheet_.form()->devicePixelRatioF());
+        QCOMPARE(shot.size(), sheet_.form()->size() * sheet_.form()->devicePixelRatioF());
     }
 
     void editsAndRadiosHaveAccessibleNames()
     {
-        for (QWidget* widget : form_->findChildren<QWidget*>()) {
+        for (QWidget* widget : sheet_.form()->findChildren<QWidget*>()) {
             if (!qobject_cast<QLineEdit*>(widget) && !qobject_cast<QRadioButton*>(widget))
                 continue;
             QVERIFY2(!widget->accessibleName().isEmpty(), qPrintable(widget->objectName()));
         }
-        QCOMPARE(Find("Stavka3")->accessibleName(), QString("Игрок №3: величина ставки"));
+        QCOMPARE(sheet_.Find("Stavka3")->accessibleName(), QString("Игрок №3: величина ставки"));
     }
 
     // Every text must fit its control in the font the sheet uses, and in
@@ -428,7 +393,7 @@ private slots:
     void textsFitTheirControls()
     {
         QFETCH(QString, family);
-        for (QWidget* widget : Find("client")->findChildren<QWidget*>()) {
+        for (QWidget* widget : sheet_.Find("client")->findChildren<QWidget*>()) {
             QFont font = widget->font();
             font.setFamily(family);
             const QFontMetrics metrics(font);
@@ -461,7 +426,7 @@ private slots:
         if (!QFontDatabase::hasFamily("DejaVu Sans Condensed"))
             QSKIP("no DejaVu Sans Condensed on this machine");
         QCOMPARE(sheet::SheetFontFamily(), QString("DejaVu Sans Condensed"));
-        QCOMPARE(QFontInfo(Edit("Kurs1")->font()).family(), QString("DejaVu Sans Condensed"));
+        QCOMPARE(QFontInfo(sheet_.Edit("Kurs1")->font()).family(), QString("DejaVu Sans Condensed"));
     }
 
     void applicationTitle_data()
@@ -484,5 +449,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(SheetTest)
+VELMORA_SHEET_TEST_MAIN(SheetTest)
 #include "SheetTest.moc"
