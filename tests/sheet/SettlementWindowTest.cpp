@@ -1,47 +1,27 @@
 #include "ApplicationTitle.h"
-#include "MessageBoxes.h"
-#include "ModalBoxes.h"
-#include "PlayerRow.h"
 #include "QtTranslations.h"
-#include "SheetDriver.h"
-#include "TForm1.h"
+#include "SheetFixture.h"
 
-#include <QLabel>
-#include <QLineEdit>
-#include <QPushButton>
-#include <QRadioButton>
-#include <QTest>
 #include <QTranslator>
 
-#include <memory>
-
-using driver::Row;
+using sheettest::RowName;
+using sheettest::SheetFixture;
+using sheettest::ShownBox;
 
 namespace {
-
-// Stands in for the boxes: records what was shown and answers questions from a script.
-class ScriptedBoxes final : public sheet::MessageBoxes {
-public:
-    QStringList informed;
-    QStringList titles;
-    QStringList asked;
-    QList<bool> answers;
-
-    void Inform(const QString& title, const QString& text) override
-    {
-        titles << title;
-        informed << text;
-    }
-    bool AskYesNo(const QString& text) override
-    {
-        asked << text;
-        return !answers.isEmpty() && answers.takeFirst();
-    }
-};
 
 const QString kInputError = "Допущена ошибка при вводе информации!";
 const QString kNoStake = "Ставка не назначена!";
 const QString kReallyReset = "Вы уверены что хотите сбросить данную ставку?";
+
+const QList<ShownBox> kNoBox;
+const QList<ShownBox> kReset = {{ShownBox::Question, QString(), kReallyReset}};
+
+// The one plain box of `text`, titled with the application's title.
+QList<ShownBox> Plain(const QString& text)
+{
+    return {{ShownBox::Plain, sheet::ApplicationTitle(), text}};
+}
 
 } // namespace
 
@@ -49,24 +29,12 @@ class SettlementWindowTest : public QObject {
     Q_OBJECT
 
 private:
-    std::unique_ptr<ScriptedBoxes> boxes_;
-    std::unique_ptr<TForm1> form_;
+    SheetFixture sheet_;
 
-    template <typename T = QWidget>
-    T* Find(const QString& name) const
-    {
-        return driver::Find<T>(form_.get(), name);
-    }
-    QLineEdit* Edit(const QString& name) const { return Find<QLineEdit>(name); }
-    QRadioButton* Radio(const QString& name) const { return Find<QRadioButton>(name); }
-    sheet::PlayerRow Slot(int row) const { return driver::Slot(form_.get(), row); }
-
-    void Set(const QString& edit, const QString& text) { driver::Retype(Edit(edit), text); }
-    void Choose(int row, int choice) { driver::Click(Radio(QStringLiteral("Vib%1_%2").arg(row).arg(choice))); }
-    void Select(const QString& outcome) { driver::Click(Radio(outcome)); }
+    void Choose(int row, int choice) { sheet_.Click(QStringLiteral("Vib%1_%2").arg(row).arg(choice)); }
     void Bet(int row, const QString& stake, int choice)
     {
-        Set(Row("Stavka%1", row), stake);
+        sheet_.Retype(RowName("Stavka%1", row), stake);
         Choose(row, choice);
     }
 
@@ -74,7 +42,7 @@ private:
     {
         QStringList shown;
         for (int i = 1; i <= 7; ++i) {
-            const auto slot = Slot(i);
+            const auto slot = sheet_.Row(i);
             if (slot.amount->isVisible())
                 shown << slot.status->text() + " " + slot.amount->text();
             else
@@ -85,46 +53,34 @@ private:
 
     QColor AmountColour(int row) const
     {
-        const QLabel* amount = Slot(row).amount;
+        const QLabel* amount = sheet_.Row(row).amount;
         return amount->palette().color(amount->foregroundRole());
     }
 
-    void ClickButton(const QString& name) { QTest::mouseClick(Find<QPushButton>(name), Qt::LeftButton); }
-
 private slots:
-    void init()
-    {
-        boxes_ = std::make_unique<ScriptedBoxes>();
-        form_ = std::make_unique<TForm1>(boxes_.get());
-        form_->show();
-        QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
-    }
+    void init() { QVERIFY(sheet_.Open()); }
 
-    void cleanup()
-    {
-        form_.reset();
-        boxes_.reset();
-    }
+    void cleanup() { QCOMPARE(sheet_.Close(), QString()); }
 
     void settlesTheRoadOfOneSettlement()
     {
-        Set("Kurs1", "2");
-        Set("Kurs2", "3");
+        sheet_.Retype("Kurs1", "2");
+        sheet_.Retype("Kurs2", "3");
         Bet(1, "6", 1);
         Bet(2, "12", 2);
-        Select("Win2");
+        sheet_.Click("Win2");
         QCOMPARE(Shown(), (QStringList{"Потеряно: 6", "Выиграно: 18", "", "", "", "", ""}));
         QCOMPARE(AmountColour(1), QColor(255, 0, 0));
         QCOMPARE(AmountColour(2), QColor(0, 0, 255));
-        QVERIFY(boxes_->informed.isEmpty());
+        QCOMPARE(sheet_.boxes().Take(), kNoBox);
 
         // Clicking the selected outcome again does nothing; another one settles again.
-        Slot(2).ClearSlot();
-        Select("Win2");
+        sheet_.Row(2).ClearSlot();
+        sheet_.Click("Win2");
         QCOMPARE(Shown()[1], QString());
-        Select("Win1");
+        sheet_.Click("Win1");
         QCOMPARE(Shown().mid(0, 2), (QStringList{"Выиграно: 4", "Потеряно: 12"}));
-        Select("Win2");
+        sheet_.Click("Win2");
         QCOMPARE(Shown().mid(0, 2), (QStringList{"Потеряно: 6", "Выиграно: 18"}));
     }
 
@@ -169,21 +125,21 @@ private slots:
         QFETCH(int, choice);
         QFETCH(QString, shown);
         QFETCH(QColor, colour);
-        Set("Kurs1", kurs1);
-        Set("Kurs2", kurs2);
+        sheet_.Retype("Kurs1", kurs1);
+        sheet_.Retype("Kurs2", kurs2);
         Bet(4, stake, choice);
-        Select(outcome);
+        sheet_.Click(outcome);
         QCOMPARE(Shown(), (QStringList{"", "", "", shown, "", "", ""}));
         QCOMPARE(AmountColour(4), colour);
-        QCOMPARE(Slot(4).amount->font().pixelSize(), 15);
-        QVERIFY(boxes_->informed.isEmpty());
+        QCOMPARE(sheet_.Row(4).amount->font().pixelSize(), 15);
+        QCOMPARE(sheet_.boxes().Take(), kNoBox);
     }
 
     void aSheetWithoutStakesShowsNothing()
     {
-        Select("NoWin");
+        sheet_.Click("NoWin");
         QCOMPARE(Shown(), QStringList(7, QString()));
-        QVERIFY(boxes_->informed.isEmpty());
+        QCOMPARE(sheet_.boxes().Take(), kNoBox);
     }
 
     void faultyInputHidesEverythingAndSaysSo_data()
@@ -203,82 +159,78 @@ private slots:
         QFETCH(QString, text);
         Bet(1, "6", 1);
         Bet(2, "12", 2);
-        Select("Win1");
+        sheet_.Click("Win1");
         QCOMPARE(Shown()[1], QString("Потеряно: 12"));
 
-        Set(edit, text);
-        Select("Win2");
-        QCOMPARE(boxes_->informed, QStringList{kInputError});
-        QCOMPARE(boxes_->titles, QStringList{sheet::ApplicationTitle()});
+        sheet_.Retype(edit, text);
+        sheet_.Click("Win2");
+        QCOMPARE(sheet_.boxes().Take(), Plain(kInputError));
         QCOMPARE(Shown(), QStringList(7, QString()));
-        QVERIFY(Radio("Win2")->isChecked());
-        QCOMPARE(Edit("Stavka1")->text(), QString("6"));
-        QCOMPARE(Edit(edit)->text(), text);
+        QVERIFY(sheet_.Radio("Win2")->isChecked());
+        QCOMPARE(sheet_.Edit("Stavka1")->text(), QString("6"));
+        QCOMPARE(sheet_.Edit(edit)->text(), text);
 
         // Once mended, the sheet settles only when another outcome is selected.
-        Set(edit, edit.startsWith("Name") ? "Иванов" : edit.startsWith("Kurs") ? "1" : "");
-        Select("Win2");
+        sheet_.Retype(edit, edit.startsWith("Name") ? "Иванов" : edit.startsWith("Kurs") ? "1" : "");
+        sheet_.Click("Win2");
         QCOMPARE(Shown(), QStringList(7, QString()));
-        Select("NoWin");
+        sheet_.Click("NoWin");
         QCOMPARE(Shown().mid(0, 2), (QStringList{"Потеряно: 6", "Потеряно: 12"}));
-        QCOMPARE(boxes_->informed.size(), 1);
+        QCOMPARE(sheet_.boxes().Take(), kNoBox);
     }
 
     void resetWithoutStakeRefuses()
     {
-        Set("Gamer5", "Сидоров");
+        sheet_.Retype("Gamer5", "Сидоров");
         Choose(5, 2);
-        ClickButton("Fake5");
-        QCOMPARE(boxes_->informed, QStringList{kNoStake});
-        QCOMPARE(boxes_->titles, QStringList{sheet::ApplicationTitle()});
-        QVERIFY(boxes_->asked.isEmpty());
-        QCOMPARE(Edit("Gamer5")->text(), QString("Сидоров"));
-        QVERIFY(Radio("Vib5_2")->isChecked());
+        sheet_.Click("Fake5");
+        QCOMPARE(sheet_.boxes().Take(), Plain(kNoStake));
+        QCOMPARE(sheet_.Edit("Gamer5")->text(), QString("Сидоров"));
+        QVERIFY(sheet_.Radio("Vib5_2")->isChecked());
     }
 
     void resetAnsweredNoChangesNothing()
     {
         Bet(3, "7", 3);
         Bet(1, "5", 1);
-        Set("Gamer3", "Петров");
-        Select("NoWin");
+        sheet_.Retype("Gamer3", "Петров");
+        sheet_.Click("NoWin");
         const QStringList before = Shown();
-        boxes_->answers = {false};
-        ClickButton("Fake3");
-        QCOMPARE(boxes_->asked, QStringList{kReallyReset});
+        sheet_.boxes().Answer(false);
+        sheet_.Click("Fake3");
+        QCOMPARE(sheet_.boxes().Take(), kReset);
         QCOMPARE(Shown(), before);
-        QCOMPARE(Edit("Gamer3")->text(), QString("Петров"));
-        QCOMPARE(Edit("Stavka3")->text(), QString("7"));
-        QVERIFY(Radio("Vib3_3")->isChecked());
+        QCOMPARE(sheet_.Edit("Gamer3")->text(), QString("Петров"));
+        QCOMPARE(sheet_.Edit("Stavka3")->text(), QString("7"));
+        QVERIFY(sheet_.Radio("Vib3_3")->isChecked());
     }
 
     void resetAnsweredYesEmptiesTheRow()
     {
         Bet(1, "6", 1);
         Bet(3, "7", 2);
-        Set("Gamer3", "Петров");
-        Select("Win2");
+        sheet_.Retype("Gamer3", "Петров");
+        sheet_.Click("Win2");
         QCOMPARE(Shown()[2], QString("Выиграно: 7"));
-        boxes_->answers = {true};
-        ClickButton("Fake3");
-        QCOMPARE(boxes_->asked, QStringList{kReallyReset});
+        sheet_.boxes().Answer(true);
+        sheet_.Click("Fake3");
+        QCOMPARE(sheet_.boxes().Take(), kReset);
         QCOMPARE(Shown(), QStringList(7, QString()));
-        QVERIFY(Edit("Gamer3")->text().isEmpty());
-        QVERIFY(Edit("Stavka3")->text().isEmpty());
-        QVERIFY(Radio("Vib3_1")->isChecked());
-        QVERIFY(!Radio("Vib3_2")->isChecked());
-        QVERIFY(Radio("Win2")->isChecked());
-        QCOMPARE(Edit("Stavka1")->text(), QString("6"));
+        QVERIFY(sheet_.Edit("Gamer3")->text().isEmpty());
+        QVERIFY(sheet_.Edit("Stavka3")->text().isEmpty());
+        QVERIFY(sheet_.Radio("Vib3_1")->isChecked());
+        QVERIFY(!sheet_.Radio("Vib3_2")->isChecked());
+        QVERIFY(sheet_.Radio("Win2")->isChecked());
+        QCOMPARE(sheet_.Edit("Stavka1")->text(), QString("6"));
     }
 
     void aStakeOfBlanksIsAStake()
     {
-        Set("Stavka2", "   ");
-        boxes_->answers = {true};
-        ClickButton("Fake2");
-        QCOMPARE(boxes_->asked, QStringList{kReallyReset});
-        QVERIFY(boxes_->informed.isEmpty());
-        QVERIFY(Edit("Stavka2")->text().isEmpty());
+        sheet_.Retype("Stavka2", "   ");
+        sheet_.boxes().Answer(true);
+        sheet_.Click("Fake2");
+        QCOMPARE(sheet_.boxes().Take(), kReset);
+        QVERIFY(sheet_.Edit("Stavka2")->text().isEmpty());
     }
 };
 
@@ -287,11 +239,10 @@ class RealBoxesTest : public QObject {
     Q_OBJECT
 
 private:
-    std::unique_ptr<TForm1> form_;
-    std::unique_ptr<ModalBoxes> boxes_;
+    SheetFixture sheet_;
 
-    void Check(const ModalBoxes::Seen& seen, const QString& title, const QString& text, QMessageBox::Icon icon,
-               QMessageBox::StandardButtons buttons)
+    void Check(const sheettest::ModalBoxes::Seen& seen, const QString& title, const QString& text,
+               QMessageBox::Icon icon, QMessageBox::StandardButtons buttons)
     {
         QCOMPARE(seen.title, title);
         QCOMPARE(seen.text, text);
@@ -300,37 +251,30 @@ private:
     }
 
 private slots:
-    void init()
+    void init() { QVERIFY(sheet_.Open(SheetFixture::Boxes::Real)); }
+
+    void cleanup() { QCOMPARE(sheet_.Close(), QString()); }
+
+    void plainBoxes_data()
     {
-        form_ = std::make_unique<TForm1>();
-        form_->show();
-        QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
-        boxes_ = std::make_unique<ModalBoxes>();
+        QTest::addColumn<QString>("emptied"); // an edit emptied first, if any
+        QTest::addColumn<QString>("click");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("input error") << "NameBatleMan2" << "Win1" << kInputError;
+        QTest::newRow("no stake") << "" << "Fake6" << kNoStake;
     }
 
-    void cleanup()
+    void plainBoxes()
     {
-        QCOMPARE(boxes_->unexpected(), 0);
-        QVERIFY(boxes_->allAnswered());
-        boxes_.reset();
-        form_.reset();
-    }
-
-    void inputErrorBox()
-    {
-        driver::Retype(driver::Find<QLineEdit>(form_.get(), "NameBatleMan2"), "");
-        boxes_->Expect(QMessageBox::Ok);
-        driver::Click(driver::Find<QRadioButton>(form_.get(), "Win1"));
-        QCOMPARE(boxes_->seen().size(), 1);
-        Check(boxes_->seen()[0], sheet::ApplicationTitle(), kInputError, QMessageBox::NoIcon, QMessageBox::Ok);
-    }
-
-    void noStakeBox()
-    {
-        boxes_->Expect(QMessageBox::Ok);
-        QTest::mouseClick(driver::Find<QPushButton>(form_.get(), "Fake6"), Qt::LeftButton);
-        QCOMPARE(boxes_->seen().size(), 1);
-        Check(boxes_->seen()[0], sheet::ApplicationTitle(), kNoStake, QMessageBox::NoIcon, QMessageBox::Ok);
+        QFETCH(QString, emptied);
+        QFETCH(QString, click);
+        QFETCH(QString, text);
+        if (!emptied.isEmpty())
+            sheet_.Retype(emptied, "");
+        sheet_.realBoxes().Expect(QMessageBox::Ok);
+        sheet_.Click(click);
+        QCOMPARE(sheet_.realBoxes().seen().size(), 1);
+        Check(sheet_.realBoxes().seen()[0], sheet::ApplicationTitle(), text, QMessageBox::NoIcon, QMessageBox::Ok);
     }
 
     // A Russian desktop shows the box buttons in Russian.
@@ -339,13 +283,12 @@ private slots:
         QTranslator russian;
         if (!sheet::InstallQtTranslations(russian, QLocale(QLocale::Russian, QLocale::Russia)))
             QSKIP("Qt's Russian translations are not installed");
-        auto* stake = driver::Find<QLineEdit>(form_.get(), "Stavka2");
-        driver::Type(stake, "10");
-        boxes_->Expect(QMessageBox::No);
-        QTest::mouseClick(driver::Find<QPushButton>(form_.get(), "Fake2"), Qt::LeftButton);
+        sheet_.Type("Stavka2", "10");
+        sheet_.realBoxes().Expect(QMessageBox::No);
+        sheet_.Click("Fake2");
         QCoreApplication::removeTranslator(&russian);
-        QCOMPARE(boxes_->seen().size(), 1);
-        QStringList buttons = boxes_->seen()[0].buttonTexts;
+        QCOMPARE(sheet_.realBoxes().seen().size(), 1);
+        QStringList buttons = sheet_.realBoxes().seen()[0].buttonTexts;
         buttons.sort();
         QCOMPARE(buttons, (QStringList{"Да", "Нет"}));
     }
@@ -362,22 +305,15 @@ private slots:
     {
         QFETCH(int, answer);
         QFETCH(bool, emptied);
-        auto* stake = driver::Find<QLineEdit>(form_.get(), "Stavka6");
-        driver::Type(stake, "10");
-        boxes_->Expect(static_cast<QMessageBox::StandardButton>(answer));
-        QTest::mouseClick(driver::Find<QPushButton>(form_.get(), "Fake6"), Qt::LeftButton);
-        QCOMPARE(boxes_->seen().size(), 1);
-        Check(boxes_->seen()[0], QString(), kReallyReset, QMessageBox::Question, QMessageBox::Yes | QMessageBox::No);
-        QCOMPARE(stake->text().isEmpty(), emptied);
+        sheet_.Type("Stavka6", "10");
+        sheet_.realBoxes().Expect(static_cast<QMessageBox::StandardButton>(answer));
+        sheet_.Click("Fake6");
+        QCOMPARE(sheet_.realBoxes().seen().size(), 1);
+        Check(sheet_.realBoxes().seen()[0], QString(), kReallyReset, QMessageBox::Question,
+              QMessageBox::Yes | QMessageBox::No);
+        QCOMPARE(sheet_.Edit("Stavka6")->text().isEmpty(), emptied);
     }
 };
 
-int main(int argc, char* argv[])
-{
-    QApplication app(argc, argv);
-    SettlementWindowTest settlement;
-    RealBoxesTest realBoxes;
-    return QTest::qExec(&settlement, argc, argv) | QTest::qExec(&realBoxes, argc, argv);
-}
-
+VELMORA_SHEET_TEST_MAIN(SettlementWindowTest, RealBoxesTest)
 #include "SettlementWindowTest.moc"
