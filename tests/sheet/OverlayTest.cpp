@@ -1,97 +1,50 @@
-#include "MessageBoxes.h"
-#include "PlayerRow.h"
-#include "SheetDriver.h"
-#include "TForm1.h"
+#include "SheetFixture.h"
 
-#include <QApplication>
 #include <QFile>
 #include <QFrame>
 #include <QImageReader>
-#include <QLabel>
-#include <QPushButton>
-#include <QTest>
-#include <QUrl>
-#include <QWindow>
 
-#include <memory>
-
-namespace {
-
-class NoBoxes final : public sheet::MessageBoxes {
-public:
-    int shown = 0;
-    void Inform(const QString&, const QString&) override { ++shown; }
-    bool AskYesNo(const QString&) override
-    {
-        ++shown;
-        return false;
-    }
-};
-
-} // namespace
+using sheettest::ShownBox;
 
 class OverlayTest : public QObject {
     Q_OBJECT
 
 private:
-    NoBoxes boxes_;
-    QList<QUrl> opened_;
-    std::unique_ptr<TForm1> form_;
-
-    template <typename T = QWidget>
-    T* Find(const QString& name) const
-    {
-        return driver::Find<T>(form_.get(), name);
-    }
-    void ClickButton(const QString& name) { QTest::mouseClick(Find<QPushButton>(name), Qt::LeftButton); }
-
-    // A click through the window, so Qt itself finds the widget under the mouse.
-    void ClickAt(QWidget* target)
-    {
-        const QPoint at = target->mapTo(form_.get(), target->rect().center());
-        QTest::mouseClick(form_->windowHandle(), Qt::LeftButton, {}, at);
-    }
+    sheettest::SheetFixture sheet_;
 
     // Everything the operator entered or was shown on the sheet.
     QStringList State() const
     {
         QStringList state;
-        for (QWidget* w : form_->findChildren<QWidget*>()) {
-            if (Find("HelpPanel")->isAncestorOf(w) || Find("AboutPanel")->isAncestorOf(w))
+        for (QWidget* w : sheet_.form()->findChildren<QWidget*>()) {
+            if (sheet_.Find("HelpPanel")->isAncestorOf(w) || sheet_.Find("AboutPanel")->isAncestorOf(w))
                 continue;
             if (auto* edit = qobject_cast<QLineEdit*>(w))
                 state << w->objectName() + "=" + edit->text();
             else if (auto* radio = qobject_cast<QRadioButton*>(w))
                 state << w->objectName() + (radio->isChecked() ? " on" : " off");
             else if (auto* label = qobject_cast<QLabel*>(w))
-                state << w->objectName() + (label->isVisibleTo(form_.get()) ? ":" + label->text() : " hidden");
+                state << w->objectName() + (label->isVisibleTo(sheet_.form()) ? ":" + label->text() : " hidden");
         }
         return state;
     }
 
     void FillAndSettle()
     {
-        driver::Retype(Find<QLineEdit>("Kurs1"), "2");
-        driver::Retype(Find<QLineEdit>("Kurs2"), "3");
-        driver::Type(Find<QLineEdit>("Gamer1"), "Иванов");
-        driver::Type(Find<QLineEdit>("Stavka1"), "6");
-        driver::Type(Find<QLineEdit>("Stavka2"), "12");
-        driver::Click(Find<QRadioButton>("Vib2_2"));
-        driver::Click(Find<QRadioButton>("Win2"));
-        QCOMPARE(Find<QLabel>("SummaItog2")->text(), QString("18"));
+        sheet_.Retype("Kurs1", "2");
+        sheet_.Retype("Kurs2", "3");
+        sheet_.Type("Gamer1", "Иванов");
+        sheet_.Type("Stavka1", "6");
+        sheet_.Type("Stavka2", "12");
+        sheet_.Click("Vib2_2");
+        sheet_.Click("Win2");
+        QCOMPARE(sheet_.Label("SummaItog2")->text(), QString("18"));
     }
 
 private slots:
-    void init()
-    {
-        boxes_.shown = 0;
-        opened_.clear();
-        form_ = std::make_unique<TForm1>(&boxes_, [this](const QUrl& url) { opened_ << url; });
-        form_->show();
-        QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
-    }
+    void init() { QVERIFY(sheet_.Open()); }
 
-    void cleanup() { form_.reset(); }
+    void cleanup() { QCOMPARE(sheet_.Close(), QString()); }
 
     void overlaysKeepTheSheet_data()
     {
@@ -109,54 +62,54 @@ private slots:
         QFETCH(QString, close);
         FillAndSettle();
         const QStringList before = State();
-        ClickButton(open);
-        QVERIFY(Find(panel)->isVisible());
-        QCOMPARE(Find(panel)->geometry(), QRect(8, 8, 881, 713));
-        QCOMPARE(QApplication::focusWidget(), Find(open));
+        sheet_.Click(open);
+        QVERIFY(sheet_.Find(panel)->isVisible());
+        QCOMPARE(sheet_.Find(panel)->geometry(), QRect(8, 8, 881, 713));
+        QCOMPARE(QApplication::focusWidget(), sheet_.Find(open));
         QCOMPARE(State(), before);
-        ClickButton(close);
-        QVERIFY(!Find(panel)->isVisible());
+        sheet_.Click(close);
+        QVERIFY(!sheet_.Find(panel)->isVisible());
         QCOMPARE(State(), before);
-        QVERIFY(Find("Win2")->isEnabled());
+        QVERIFY(sheet_.Find("Win2")->isEnabled());
     }
 
     void aVisibleOverlayStopsTheMouse()
     {
-        driver::Type(Find<QLineEdit>("Stavka1"), "5");
-        ClickButton("HelpInf");
-        ClickAt(Find("Vib1_2"));
-        ClickAt(Find("Fake1"));
-        ClickAt(Find("Win1"));
-        QVERIFY(!Find<QRadioButton>("Vib1_2")->isChecked());
-        QVERIFY(!Find<QRadioButton>("Win1")->isChecked());
-        QCOMPARE(boxes_.shown, 0);
+        sheet_.Type("Stavka1", "5");
+        sheet_.Click("HelpInf");
+        sheet_.ClickAt(sheet_.Find("Vib1_2"));
+        sheet_.ClickAt(sheet_.Find("Fake1"));
+        sheet_.ClickAt(sheet_.Find("Win1"));
+        QVERIFY(!sheet_.Radio("Vib1_2")->isChecked());
+        QVERIFY(!sheet_.Radio("Win1")->isChecked());
+        QCOMPARE(sheet_.boxes().Take(), QList<ShownBox>());
         // The overlay's own button is reached.
-        ClickAt(Find("CloseHelpPanel"));
-        QVERIFY(!Find("HelpPanel")->isVisible());
-        ClickAt(Find("Vib1_2"));
-        QVERIFY(Find<QRadioButton>("Vib1_2")->isChecked());
+        sheet_.ClickAt(sheet_.Find("CloseHelpPanel"));
+        QVERIFY(!sheet_.Find("HelpPanel")->isVisible());
+        sheet_.ClickAt(sheet_.Find("Vib1_2"));
+        QVERIFY(sheet_.Radio("Vib1_2")->isChecked());
     }
 
     void aboutLiesAboveHelpAndTheKeyboardReachesBelow()
     {
-        ClickButton("About");
-        QVERIFY(Find("AboutPanel")->isVisible());
-        ClickAt(Find("HelpInf"));
-        QVERIFY(!Find("HelpPanel")->isVisible());
+        sheet_.Click("About");
+        QVERIFY(sheet_.Find("AboutPanel")->isVisible());
+        sheet_.ClickAt(sheet_.Find("HelpInf"));
+        QVERIFY(!sheet_.Find("HelpPanel")->isVisible());
 
-        QCOMPARE(QApplication::focusWidget(), Find("About"));
+        QCOMPARE(QApplication::focusWidget(), sheet_.Find("About"));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        QCOMPARE(QApplication::focusWidget(), Find("HelpInf"));
+        QCOMPARE(QApplication::focusWidget(), sheet_.Find("HelpInf"));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
-        QVERIFY(Find("HelpPanel")->isVisible());
-        QVERIFY(Find("AboutPanel")->isVisible());
+        QVERIFY(sheet_.Find("HelpPanel")->isVisible());
+        QVERIFY(sheet_.Find("AboutPanel")->isVisible());
         const QPoint middle(450, 380);
-        QVERIFY(Find("AboutPanel")->isAncestorOf(form_->childAt(middle)) || form_->childAt(middle) == Find("AboutPanel"));
+        QVERIFY(sheet_.Find("AboutPanel")->isAncestorOf(sheet_.form()->childAt(middle)) || sheet_.form()->childAt(middle) == sheet_.Find("AboutPanel"));
 
-        ClickAt(Find("CloseAboutPanel"));
-        QVERIFY(!Find("AboutPanel")->isVisible());
-        QVERIFY(Find("HelpPanel")->isVisible());
-        QVERIFY(Find("HelpPanel")->isAncestorOf(form_->childAt(middle)) || form_->childAt(middle) == Find("HelpPanel"));
+        sheet_.ClickAt(sheet_.Find("CloseAboutPanel"));
+        QVERIFY(!sheet_.Find("AboutPanel")->isVisible());
+        QVERIFY(sheet_.Find("HelpPanel")->isVisible());
+        QVERIFY(sheet_.Find("HelpPanel")->isAncestorOf(sheet_.form()->childAt(middle)) || sheet_.form()->childAt(middle) == sheet_.Find("HelpPanel"));
     }
 
     // Steps through the window as the operator takes them: "click NAME" with
@@ -181,41 +134,41 @@ private slots:
     void closingAnOverlayGivesTheFocusBack()
     {
         QFETCH(QStringList, steps);
-        QWindow* window = form_->windowHandle();
+        QWindow* window = sheet_.form()->windowHandle();
         const QStringList before = State();
         for (const QString& step : steps) {
             const QString what = step.section(' ', 0, 0);
             const QString arg = step.section(' ', 1);
             if (what == "click") {
-                QVERIFY2(Find(arg)->isVisible(), qPrintable(arg));
-                ClickAt(Find(arg));
+                QVERIFY2(sheet_.Find(arg)->isVisible(), qPrintable(arg));
+                sheet_.ClickAt(sheet_.Find(arg));
             } else if (what == "key") {
                 const Qt::Key key = arg == "Tab" ? Qt::Key_Tab : arg == "Backtab" ? Qt::Key_Backtab : Qt::Key_Space;
                 QTest::keyClick(window, key, arg == "Backtab" ? Qt::ShiftModifier : Qt::NoModifier);
             } else {
-                for (auto* edit : form_->findChildren<QLineEdit*>())
+                for (auto* edit : sheet_.form()->findChildren<QLineEdit*>())
                     QVERIFY2(!edit->hasSelectedText(), qPrintable(edit->objectName()));
                 QTest::keyClick(window, 'x');
                 QCOMPARE(State(), before);
-                QCOMPARE(QApplication::focusWidget(), Find(arg));
+                QCOMPARE(QApplication::focusWidget(), sheet_.Find(arg));
             }
         }
     }
 
     void overlayPicturesAreShown()
     {
-        ClickButton("HelpInf");
-        ClickButton("About");
-        QCOMPARE(Find<QLabel>("HelpImg")->pixmap().size(), QSize(819, 693));
-        QCOMPARE(Find<QLabel>("HelpImg")->geometry(), QRect(32, 8, 817, 697));
-        QCOMPARE(Find<QLabel>("AboutImg")->pixmap().size(), QSize(880, 713));
-        QCOMPARE(Find<QLabel>("AboutImg")->geometry(), QRect(0, 0, 881, 713));
+        sheet_.Click("HelpInf");
+        sheet_.Click("About");
+        QCOMPARE(sheet_.Label("HelpImg")->pixmap().size(), QSize(819, 693));
+        QCOMPARE(sheet_.Label("HelpImg")->geometry(), QRect(32, 8, 817, 697));
+        QCOMPARE(sheet_.Label("AboutImg")->pixmap().size(), QSize(880, 713));
+        QCOMPARE(sheet_.Label("AboutImg")->geometry(), QRect(0, 0, 881, 713));
     }
 
     void theLinkOpensTheMakersPage()
     {
-        ClickButton("About");
-        auto* link = Find<QLabel>("Orvanel");
+        sheet_.Click("About");
+        auto* link = sheet_.Label("Orvanel");
         QCOMPARE(link->pos(), QPoint(224, 376));
         QVERIFY(link->text().endsWith(".example", Qt::CaseInsensitive));
         QCOMPARE(link->palette().color(link->foregroundRole()), QColor(255, 0, 0));
@@ -225,11 +178,11 @@ private slots:
         QCOMPARE(link->cursor().shape(), Qt::PointingHandCursor);
         QVERIFY(link->width() >= link->fontMetrics().horizontalAdvance(link->text()));
 
-        ClickAt(link);
-        QCOMPARE(opened_, QList<QUrl>{QUrl("https://" + link->text().toLower() + "/")});
-        QCOMPARE(opened_[0].toString(), QString("https://orvanel.example/"));
-        QCOMPARE(boxes_.shown, 0);
-        QVERIFY(Find("AboutPanel")->isVisible());
+        sheet_.ClickAt(link);
+        QCOMPARE(sheet_.opened(), QList<QUrl>{QUrl("https://" + link->text().toLower() + "/")});
+        QCOMPARE(sheet_.opened()[0].toString(), QString("https://orvanel.example/"));
+        QCOMPARE(sheet_.boxes().Take(), QList<ShownBox>());
+        QVERIFY(sheet_.Find("AboutPanel")->isVisible());
     }
 
     void pictureResources_data()
@@ -264,8 +217,8 @@ private slots:
         QCOMPARE(static_cast<int>(static_cast<unsigned char>(header[28])), 24);
     }
 
-    void windowHasTheIcon() { QVERIFY(!form_->windowIcon().isNull()); }
+    void windowHasTheIcon() { QVERIFY(!sheet_.form()->windowIcon().isNull()); }
 };
 
-QTEST_MAIN(OverlayTest)
+VELMORA_SHEET_TEST_MAIN(OverlayTest)
 #include "OverlayTest.moc"
