@@ -1,19 +1,10 @@
 // The real boxes' window: what the window manager and the user get beyond
 // texts and answers (those are checked with the sheet in
 // SettlementWindowTest).
-#include "MessageBoxes.h"
+#include "SheetFixture.h"
 
-#include <QAbstractButton>
-#include <QApplication>
-#include <QIcon>
-#include <QMessageBox>
 #include <QProxyStyle>
 #include <QScreen>
-#include <QTest>
-#include <QTimer>
-
-#include <functional>
-#include <optional>
 
 namespace {
 
@@ -32,63 +23,20 @@ public:
     }
 };
 
-struct Seen {
-    QString title;
-    qint64 iconKey;
-    Qt::WindowFlags flags;
-    Qt::WindowModality modality;
-    int buttonsWithIcons;
-    QPoint centre;
-};
-
-// Raises a box with `raise`, captures it once shown and answers it.
-std::optional<Seen> Capture(const std::function<void()>& raise)
-{
-    std::optional<Seen> seen;
-    QTimer poll;
-    QObject::connect(&poll, &QTimer::timeout, [&] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (!box || !box->isVisible())
-            return;
-        int withIcons = 0;
-        for (QAbstractButton* button : box->buttons())
-            withIcons += button->icon().isNull() ? 0 : 1;
-        seen = Seen{box->windowTitle(), box->windowIcon().cacheKey(), box->windowFlags(),
-                    box->windowModality(), withIcons, box->frameGeometry().center()};
-        box->buttons().constFirst()->click();
-    });
-    poll.start(10);
-    QTimer watchdog;
-    watchdog.setSingleShot(true);
-    QObject::connect(&watchdog, &QTimer::timeout, [] {
-        if (QWidget* box = QApplication::activeModalWidget())
-            box->close();
-    });
-    watchdog.start(5000);
-    raise();
-    return seen;
-}
-
 } // namespace
 
 class MessageBoxesTest : public QObject {
     Q_OBJECT
 
 private:
-    QWidget window_; // stands in for the sheet: the owner of the icon
-    std::unique_ptr<sheet::QtMessageBoxes> boxes_;
+    sheettest::SheetFixture sheet_; // the sheet: the owner of the icon
 
 private slots:
-    void initTestCase()
-    {
-        QApplication::setStyle(new IconButtonsStyle);
-        QIcon icon;
-        for (int size : {16, 32, 48, 64})
-            icon.addFile(QStringLiteral(":/icons/velmora-%1.png").arg(size), QSize(size, size));
-        QVERIFY(!icon.isNull());
-        window_.setWindowIcon(icon);
-        boxes_ = std::make_unique<sheet::QtMessageBoxes>(&window_);
-    }
+    void initTestCase() { QApplication::setStyle(new IconButtonsStyle); }
+
+    void init() { QVERIFY(sheet_.Open()); }
+
+    void cleanup() { QCOMPARE(sheet_.Close(), QString()); }
 
     void theBoxWindow_data()
     {
@@ -102,25 +50,30 @@ private slots:
     {
         QFETCH(bool, question);
         QFETCH(QString, title);
-        const auto seen = Capture([&] {
-            if (question)
-                boxes_->AskYesNo(QStringLiteral("Вы уверены что хотите сбросить данную ставку?"));
-            else
-                boxes_->Inform(title, QStringLiteral("Ставка не назначена!"));
-        });
-        QVERIFY(seen);
-        QCOMPARE(seen->title, title);
-        QCOMPARE(seen->iconKey, window_.windowIcon().cacheKey());
-        QCOMPARE(seen->buttonsWithIcons, 0);
-        QCOMPARE(seen->flags & Qt::WindowType_Mask, Qt::Dialog);
-        QVERIFY(seen->flags & Qt::WindowCloseButtonHint);
-        QCOMPARE(seen->flags & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint), Qt::WindowFlags());
-        QCOMPARE(seen->modality, Qt::ApplicationModal);
+        const QIcon icon = sheet_.form()->windowIcon();
+        QVERIFY(!icon.isNull());
+        sheet::QtMessageBoxes boxes(sheet_.form());
+        if (question) {
+            sheet_.realBoxes().Expect(QMessageBox::Yes);
+            boxes.AskYesNo(QStringLiteral("Вы уверены что хотите сбросить данную ставку?"));
+        } else {
+            sheet_.realBoxes().Expect(QMessageBox::Ok);
+            boxes.Inform(title, QStringLiteral("Ставка не назначена!"));
+        }
+        QCOMPARE(sheet_.realBoxes().seen().size(), 1);
+        const sheettest::ModalBoxes::Seen seen = sheet_.realBoxes().seen()[0];
+        QCOMPARE(seen.title, title);
+        QCOMPARE(seen.windowIconKey, icon.cacheKey());
+        QCOMPARE(seen.buttonsWithIcons, 0);
+        QCOMPARE(seen.flags & Qt::WindowType_Mask, Qt::Dialog);
+        QVERIFY(seen.flags & Qt::WindowCloseButtonHint);
+        QCOMPARE(seen.flags & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint), Qt::WindowFlags());
+        QCOMPARE(seen.modality, Qt::ApplicationModal);
         const QPoint screen = QGuiApplication::primaryScreen()->availableGeometry().center();
-        QVERIFY2((seen->centre - screen).manhattanLength() <= 2,
-                 qPrintable(QStringLiteral("box centre %1,%2").arg(seen->centre.x()).arg(seen->centre.y())));
+        QVERIFY2((seen.centre - screen).manhattanLength() <= 2,
+                 qPrintable(QStringLiteral("box centre %1,%2").arg(seen.centre.x()).arg(seen.centre.y())));
     }
 };
 
-QTEST_MAIN(MessageBoxesTest)
+VELMORA_SHEET_TEST_MAIN(MessageBoxesTest)
 #include "MessageBoxesTest.moc"
