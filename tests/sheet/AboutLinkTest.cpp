@@ -16,7 +16,7 @@ private:
 
     QLabel* ShowLink()
     {
-        QTest::mouseClick(sheet_.Button("About"), Qt::LeftButton);
+        sheet_.Click("About");
         return sheet_.Label("Orvanel");
     }
 

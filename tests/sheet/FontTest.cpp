@@ -2,9 +2,8 @@
 // the weights Qt reports: a bold face whose outlines are regular, embedded
 // bitmaps that replace some glyphs, or a glyph taken from a fallback face all
 // pass QFontInfo but show on the screen.
-#include "SheetDriver.h"
+#include "SheetFixture.h"
 #include "SheetFont.h"
-#include "TForm1.h"
 
 #include <QAbstractButton>
 #include <QImage>
@@ -15,8 +14,6 @@
 #include <QRawFont>
 #include <QTest>
 #include <QTextLayout>
-
-#include <memory>
 
 Q_DECLARE_METATYPE(QFont)
 
@@ -64,11 +61,11 @@ class FontTest : public QObject {
     Q_OBJECT
 
 private:
-    std::unique_ptr<TForm1> form_;
+    sheettest::SheetFixture sheet_;
 
     // The sheet's own fonts, as its controls carry them.
-    QFont BoldFont() const { return driver::Find(form_.get(), "lbl7")->font(); }
-    QFont RegularFont() const { return driver::Find(form_.get(), "Fake1")->font(); }
+    QFont BoldFont() const { return sheet_.Find("lbl7")->font(); }
+    QFont RegularFont() const { return sheet_.Find("Fake1")->font(); }
 
     void AddSizes()
     {
@@ -78,7 +75,9 @@ private:
     }
 
 private slots:
-    void initTestCase() { form_ = std::make_unique<TForm1>(); }
+    void initTestCase() { QVERIFY(sheet_.Open()); }
+
+    void cleanupTestCase() { QCOMPARE(sheet_.Close(), QString()); }
 
     void fontsAreTheSheetFamily()
     {
@@ -134,7 +133,7 @@ private slots:
     {
         QTest::addColumn<QFont>("font");
         QTest::addColumn<QString>("text");
-        for (QWidget* widget : driver::Find(form_.get(), "client")->findChildren<QWidget*>()) {
+        for (QWidget* widget : sheet_.Find("client")->findChildren<QWidget*>()) {
             QString text;
             if (auto* label = qobject_cast<QLabel*>(widget))
                 text = label->text();
@@ -145,7 +144,7 @@ private slots:
             if (!text.isEmpty())
                 QTest::newRow(qPrintable(widget->objectName())) << widget->font() << text;
         }
-        const QFont slot = driver::Find(form_.get(), "SummaItog1")->font();
+        const QFont slot = sheet_.Find("SummaItog1")->font();
         QTest::newRow("won") << slot << "Выиграно:";
         QTest::newRow("lost") << slot << "Потеряно:";
         QTest::newRow("amounts") << slot << "0123456789 (MAX)";
@@ -169,5 +168,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(FontTest)
+VELMORA_SHEET_TEST_MAIN(FontTest)
 #include "FontTest.moc"
