@@ -334,7 +334,7 @@ Sheet BuildSheet(QWidget* client, const QString& fontFamily)
     client->setFont(MakeFont(fontFamily, {}));
 
     const std::vector<ControlDef> controls = Controls();
-    Sheet sheet;
+    Sheet sheet{.client = client};
     QHash<QString, QWidget*> built;
     for (const ControlDef& def : controls) {
         QWidget* parent = def.parent.isEmpty() ? client : built.value(def.parent);

@@ -264,7 +264,8 @@ private slots:
         QCOMPARE(static_cast<int>(static_cast<unsigned char>(header[28])), 24);
     }
 
-    void windowHasTheIcon() { QVERIFY(!form_->windowIcon().isNull()); }
+    // The icon comes once the first frame has been painted.
+    void windowHasTheIcon() { QTRY_VERIFY(!form_->windowIcon().isNull()); }
 };
 
 QTEST_MAIN(OverlayTest)
