@@ -2,16 +2,44 @@
 
 #include <QPainter>
 #include <QStyleOption>
+#include <QWidget>
 
 #include <cmath>
+#include <optional>
 
 namespace sheet {
 namespace {
 
-// Everything the drawing of a line-edit panel depends on.
-QString LookKey(const QStyleOption& option, qreal ratio)
+// The colour a radio indicator is drawn over, when nothing but its parent's
+// plain background lies beneath it. Smoothed edges blended onto an opaque
+// window come out a colour level off from a translucent copy blended later,
+// so an indicator is copied only with its background.
+std::optional<QColor> PlainBackground(const QWidget* widget, const QRect& rect)
 {
-    QString key = QStringLiteral("%1|%2x%3|%4|%5|%6|%7")
+    if (!widget || widget->autoFillBackground())
+        return std::nullopt;
+    const QWidget* parent = widget->parentWidget();
+    if (!parent || !parent->autoFillBackground())
+        return std::nullopt;
+    const QBrush brush = parent->palette().brush(parent->backgroundRole());
+    const QRect area = rect.translated(widget->pos());
+    if (brush.style() != Qt::SolidPattern || !brush.isOpaque() || !parent->contentsRect().contains(area))
+        return std::nullopt;
+    for (const QObject* child : parent->children()) { // bottom to top
+        if (child == widget)
+            break;
+        const auto* sibling = qobject_cast<const QWidget*>(child);
+        if (sibling && sibling->isVisible() && sibling->geometry().intersects(area))
+            return std::nullopt;
+    }
+    return brush.color();
+}
+
+// Everything the drawing of a line-edit panel or a radio indicator depends on.
+QString LookKey(QStyle::PrimitiveElement element, const QStyleOption& option, qreal ratio)
+{
+    QString key = QStringLiteral("%1|%2|%3x%4|%5|%6|%7|%8")
+                      .arg(element)
                       .arg(option.state.toInt())
                       .arg(option.rect.width())
                       .arg(option.rect.height())
@@ -42,16 +70,27 @@ void CachingStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* o
                                  const QWidget* widget) const
 {
     const qreal ratio = painter->device()->devicePixelRatio();
-    if (element != PE_PanelLineEdit || !option || option->rect.isEmpty() || !CanCopy(*painter, ratio)) {
+    const bool cached = element == PE_PanelLineEdit || element == PE_IndicatorRadioButton;
+    if (!cached || !option || option->rect.isEmpty() || !CanCopy(*painter, ratio)) {
         QProxyStyle::drawPrimitive(element, option, painter, widget);
         return;
     }
-    const QString key = LookKey(*option, ratio);
+    std::optional<QColor> background;
+    if (element == PE_IndicatorRadioButton) {
+        background = PlainBackground(widget, option->rect);
+        if (!background) {
+            QProxyStyle::drawPrimitive(element, option, painter, widget);
+            return;
+        }
+    }
+    QString key = LookKey(element, *option, ratio);
+    if (background)
+        key += QLatin1Char('|') + QString::number(background->rgba(), 16);
     auto look = looks_.constFind(key);
     if (look == looks_.cend()) {
         QPixmap pixmap(option->rect.size() * ratio);
         pixmap.setDevicePixelRatio(ratio);
-        pixmap.fill(Qt::transparent);
+        pixmap.fill(background.value_or(Qt::transparent));
         QPainter pixmapPainter(&pixmap);
         pixmapPainter.setRenderHints(painter->renderHints());
         pixmapPainter.translate(-option->rect.topLeft());

@@ -6,11 +6,10 @@
 
 namespace sheet {
 
-// The application's style, but each line-edit panel is drawn once per size,
-// state and palette and then copied: the style draws every rounded frame from
-// scratch, and the sheet's 18 edits come in a handful of looks. Radio-button
-// indicators are not copied: their smoothed edges, blended twice, come out
-// one colour level off on an opaque window.
+// The application's style, but each line-edit panel and radio-button
+// indicator is drawn once per size, state and palette and then copied: the
+// style draws them from scratch, and the sheet's 18 edits and 24 radio
+// buttons come in a handful of looks.
 class CachingStyle : public QProxyStyle {
     Q_OBJECT
 

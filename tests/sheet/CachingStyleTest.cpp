@@ -3,8 +3,11 @@
 #include "CachingStyle.h"
 
 #include <QApplication>
+#include <QFrame>
 #include <QImage>
+#include <QLabel>
 #include <QPainter>
+#include <QRadioButton>
 #include <QStyleFactory>
 #include <QStyleOption>
 #include <QTest>
@@ -56,7 +59,7 @@ private:
     }
 
 private slots:
-    void paintsWhatItsBaseStylePaints_data()
+    void paintsLineEditPanelsAsItsBaseStyle_data()
     {
         QTest::addColumn<qreal>("ratio");
         QTest::addColumn<QImage::Format>("format");
@@ -66,7 +69,7 @@ private slots:
         QTest::newRow("ratio 2, translucent") << 2.0 << QImage::Format_ARGB32_Premultiplied;
     }
 
-    void paintsWhatItsBaseStylePaints()
+    void paintsLineEditPanelsAsItsBaseStyle()
     {
         QFETCH(qreal, ratio);
         QFETCH(QImage::Format, format);
@@ -84,6 +87,54 @@ private slots:
                                         .arg(look.size.height())
                                         .arg(look.state.toInt(), 0, 16)));
             }
+        }
+    }
+
+    // Radio buttons on a panel, as the sheet has them, in every state, and
+    // one over a label that lies beneath its indicator.
+    static QImage PaintRadios(QStyle* style, bool overLabel)
+    {
+        QFrame panel;
+        panel.setFrameStyle(QFrame::Panel | QFrame::Raised);
+        panel.setAutoFillBackground(true);
+        panel.resize(240, 130);
+        if (overLabel)
+            (new QLabel("XXXXXXXX", &panel))->setGeometry(0, 100, 60, 30);
+        int i = 0;
+        for (const bool checked : {false, true})
+            for (const bool enabled : {true, false})
+                for (const bool down : {false, true})
+                    for (const bool hover : {false, true}) {
+                        auto* radio = new QRadioButton(&panel);
+                        radio->setAutoExclusive(false);
+                        radio->setStyle(style);
+                        radio->setGeometry(4 + (i % 4) * 30, 4 + (i / 4) * 24 + (i % 2), 17 + i % 3, 17);
+                        radio->setChecked(checked);
+                        radio->setEnabled(enabled);
+                        radio->setDown(down);
+                        radio->setAttribute(Qt::WA_UnderMouse, hover);
+                        ++i;
+                    }
+        auto* focused = new QRadioButton("focus", &panel);
+        focused->setStyle(style);
+        focused->setGeometry(150, 4, 80, 17);
+        focused->setFocus();
+        auto* overlapping = new QRadioButton(&panel);
+        overlapping->setStyle(style);
+        overlapping->setGeometry(10, 105, 17, 17);
+        panel.show();
+        QApplication::setActiveWindow(&panel);
+        return panel.grab().toImage();
+    }
+
+    void paintsRadioIndicatorsAsItsBaseStyle()
+    {
+        const std::unique_ptr<QStyle> base(QStyleFactory::create("Fusion"));
+        sheet::CachingStyle caching(QStyleFactory::create("Fusion"));
+        for (const bool overLabel : {false, true}) {
+            const QImage expected = PaintRadios(base.get(), overLabel);
+            QCOMPARE(PaintRadios(&caching, overLabel), expected); // drawn
+            QCOMPARE(PaintRadios(&caching, overLabel), expected); // copied
         }
     }
 
