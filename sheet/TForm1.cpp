@@ -1,12 +1,10 @@
 #include "TForm1.h"
 
 #include "ApplicationTitle.h"
-#include "CachingStyle.h"
 #include "MessageBoxes.h"
 #include "SheetFont.h"
 #include "SheetLayout.h"
 
-#include <QApplication>
 #include <QDesktopServices>
 #include <QEvent>
 #include <QFrame>
@@ -18,7 +16,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
-#include <QStyleFactory>
 #include <QTimer>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -41,9 +38,6 @@ std::u16string_view View(const QString& text)
 
 sheet::Sheet BuildClient(QWidget* window)
 {
-    // Before any control exists, so that none is polished twice.
-    if (!qobject_cast<sheet::CachingStyle*>(QApplication::style()))
-        QApplication::setStyle(new sheet::CachingStyle(QStyleFactory::create(QApplication::style()->name())));
     auto* scroll = new QScrollArea(window);
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setFocusPolicy(Qt::NoFocus);
