@@ -12,11 +12,13 @@ struct Wide {
     std::uint64_t lo = 0;
 };
 
+// The number of significant bits of x, 0 ... 128.
 int BitLength(Wide x) noexcept
 {
     return x.hi != 0 ? 128 - std::countl_zero(x.hi) : 64 - std::countl_zero(x.lo);
 }
 
+// The exact product a * b, any a and b; it is below 2^96.
 Wide Multiply(std::uint64_t a, std::uint32_t b) noexcept
 {
     const std::uint64_t low = (a & 0xFFFFFFFFu) * b;
@@ -34,8 +36,7 @@ struct Extended {
 
 // Rounds (x + f) * 2^exponent to a 64-bit significand, to nearest with ties
 // to even, where 0 <= f < 1 and `sticky` says whether f is non-zero.
-// x must be non-zero and below 2^128; when x has 64 bits or fewer, f must be
-// zero. The rounding itself has no branches: its direction is data, and a
+// x must lie in 1 ... 2^128 - 1; when x has 64 bits or fewer, f must be zero. The rounding itself has no branches: its direction is data, and a
 // mispredicted branch costs more than the whole computation.
 inline Extended RoundToExtended(Wide x, int exponent, bool sticky) noexcept
 {
@@ -61,18 +62,18 @@ inline Extended RoundToExtended(Wide x, int exponent, bool sticky) noexcept
     return {significand, exponent};
 }
 
-// ka / kb rounded to extended. The dividend is first scaled into
+// numerator / denominator rounded to extended; both must lie in 1 ... 2^31 - 1. The dividend is first scaled into
 // [divisor, 2 divisor); two steps of long division then give the 64
 // significant bits of the quotient, and the remainder gives the guard and
 // sticky bits below them.
-Extended Divide(std::uint32_t ka, std::uint32_t kb) noexcept
+Extended Divide(std::uint32_t numerator, std::uint32_t denominator) noexcept
 {
-    const int shift = std::countl_zero(ka) - std::countl_zero(kb);
-    std::uint64_t n = std::uint64_t{ka} << (shift > 0 ? shift : 0);
-    const std::uint64_t d = std::uint64_t{kb} << (shift < 0 ? -shift : 0);
+    const int shift = std::countl_zero(numerator) - std::countl_zero(denominator);
+    std::uint64_t n = std::uint64_t{numerator} << (shift > 0 ? shift : 0);
+    const std::uint64_t d = std::uint64_t{denominator} << (shift < 0 ? -shift : 0);
     const int doubled = n < d ? 1 : 0;
     n <<= doubled;
-    const int exponent = -shift - doubled; // ka / kb == n / d * 2^exponent
+    const int exponent = -shift - doubled; // numerator / denominator == n / d * 2^exponent
 
     // n < 2^32 and every remainder is below d < 2^31, so no step overflows.
     const std::uint64_t high = (n << 32) / d; // in [2^32, 2^33)
@@ -88,14 +89,17 @@ Extended Divide(std::uint32_t ka, std::uint32_t kb) noexcept
 
 } // namespace
 
-std::int64_t ExtendedTruncQuotientTimes(std::int32_t ka, std::int32_t kb, std::int32_t s) noexcept
+std::int64_t ExtendedTruncQuotientTimes(std::int32_t numerator, std::int32_t denominator,
+                                        std::int32_t stake) noexcept
 {
-    assert(ka > 0 && kb > 0 && s > 0);
-    const Extended quotient = Divide(static_cast<std::uint32_t>(ka), static_cast<std::uint32_t>(kb));
+    assert(numerator > 0 && denominator > 0 && stake > 0);
+    const Extended quotient = Divide(static_cast<std::uint32_t>(numerator), static_cast<std::uint32_t>(denominator));
+    // The product has at most 96 bits and no fraction, so nothing is sticky.
     const Extended product =
-        RoundToExtended(Multiply(quotient.significand, static_cast<std::uint32_t>(s)), quotient.exponent, false);
-    if (product.exponent >= 0)
-        return static_cast<std::int64_t>(product.significand << product.exponent);
+        RoundToExtended(Multiply(quotient.significand, static_cast<std::uint32_t>(stake)), quotient.exponent, false);
+    // The product is below 2^62, so its exponent is at most -2 and truncation
+    // shifts the fraction out; at -64 and below the product is below 1.
+    assert(product.exponent < 0);
     if (product.exponent <= -64)
         return 0;
     return static_cast<std::int64_t>(product.significand >> -product.exponent);

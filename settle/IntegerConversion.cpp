@@ -3,6 +3,7 @@
 namespace settle {
 namespace {
 
+// The value of a hexadecimal digit, 0 ... 15, or -1 for any other unit.
 int HexDigit(char16_t c) noexcept
 {
     if (c >= u'0' && c <= u'9')
@@ -14,6 +15,7 @@ int HexDigit(char16_t c) noexcept
     return -1;
 }
 
+// Whether c is one of the ASCII digits 0-9.
 bool IsDecimalDigit(char16_t c) noexcept
 {
     return c >= u'0' && c <= u'9';
@@ -39,6 +41,7 @@ std::optional<std::int32_t> ToInt32(std::u16string_view text) noexcept
         hex = true;
         i += 1;
     } else if (i + 1 < n && text[i] == u'0' && (text[i + 1] == u'x' || text[i + 1] == u'X')) {
+        // "0x" needs both units; a "0" on its own is a decimal digit.
         hex = true;
         i += 2;
     }
@@ -67,6 +70,8 @@ std::optional<std::int32_t> ToInt32(std::u16string_view text) noexcept
         if (!IsDecimalDigit(text[i]))
             return std::nullopt;
         const auto digit = static_cast<std::uint32_t>(text[i] - u'0');
+        // magnitude * 10 + digit must stay within 2^31, the magnitude of the
+        // smallest value; the positive limit is tested after the sign.
         if (magnitude > (kNegativeLimit - digit) / 10)
             return std::nullopt;
         magnitude = magnitude * 10 + digit;
