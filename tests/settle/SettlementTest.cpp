@@ -60,6 +60,8 @@ const CheckCase kChecks[] = {
     {"EmptyRatio2", With([](Sheet& s) { s.ratio2.clear(); }), false},
     {"BlankRatio", With([](Sheet& s) { s.ratio2 = u"  "; }), false},
     {"ZeroRatio", With([](Sheet& s) { s.ratio1 = u"0"; }), false},
+    {"ZeroRatio2", With([](Sheet& s) { s.ratio2 = u"0"; }), false},
+    {"ZeroRatio2Hex", With([](Sheet& s) { s.ratio2 = u"$0"; }), false},
     {"NegativeRatio", With([](Sheet& s) { s.ratio2 = u"-3"; }), false},
     {"HexRatio", With([](Sheet& s) { s.ratio1 = u"$A"; }), true},
     {"GoodStakes", With([](Sheet& s) { s.stakes = {u"6", u"12", u" 007", u"$A", u"-$FFFFFFFF", u"2147483647", u""}; }),
