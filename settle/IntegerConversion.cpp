@@ -3,16 +3,16 @@
 namespace settle {
 namespace {
 
-// The value of a hexadecimal digit, 0 ... 15, or -1 for any other unit.
-int HexDigit(char16_t c) noexcept
+// The value of a hexadecimal digit, 0 ... 15, or std::nullopt for any other unit.
+std::optional<std::uint32_t> HexDigit(char16_t c) noexcept
 {
     if (c >= u'0' && c <= u'9')
-        return c - u'0';
+        return static_cast<std::uint32_t>(c - u'0');
     if (c >= u'a' && c <= u'f')
-        return c - u'a' + 10;
+        return static_cast<std::uint32_t>(c - u'a' + 10);
     if (c >= u'A' && c <= u'F')
-        return c - u'A' + 10;
-    return -1;
+        return static_cast<std::uint32_t>(c - u'A' + 10);
+    return std::nullopt;
 }
 
 // Whether c is one of the ASCII digits 0-9.
@@ -52,12 +52,12 @@ std::optional<std::int32_t> ToInt32(std::u16string_view text) noexcept
     if (hex) {
         std::uint32_t bits = 0;
         for (; i < n; ++i) {
-            const int digit = HexDigit(text[i]);
-            if (digit < 0)
+            const auto digit = HexDigit(text[i]);
+            if (!digit)
                 return std::nullopt;
             if (bits > 0x0FFFFFFFu)
                 return std::nullopt; // a 33rd significant bit
-            bits = (bits << 4) | static_cast<std::uint32_t>(digit);
+            bits = (bits << 4) | *digit;
         }
         if (negative)
             bits = 0u - bits;

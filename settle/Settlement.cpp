@@ -3,6 +3,7 @@
 #include "ExtendedArithmetic.h"
 #include "IntegerConversion.h"
 
+#include <algorithm>
 #include <cstddef>
 
 namespace settle {
@@ -52,14 +53,13 @@ std::int64_t Payout(Side outcome, std::int32_t ratio1, std::int32_t ratio2, std:
     case Side::Fighter2:
         return ExtendedTruncQuotientTimes(ratio2, ratio1, stake);
     case Side::Draw:
-        // A draw pays the larger term over the smaller; equal terms pay the
-        // stake itself, without any arithmetic.
-        if (ratio1 == ratio2)
-            return stake;
-        return ratio1 > ratio2 ? ExtendedTruncQuotientTimes(ratio1, ratio2, stake)
-                               : ExtendedTruncQuotientTimes(ratio2, ratio1, stake);
+        break;
     }
-    return 0;
+    // A draw pays the larger term over the smaller; equal terms pay the stake
+    // itself, without any arithmetic.
+    if (ratio1 == ratio2)
+        return stake;
+    return ExtendedTruncQuotientTimes(std::max(ratio1, ratio2), std::min(ratio1, ratio2), stake);
 }
 
 std::string AmountText(std::int64_t payout, std::int32_t maxWin)
