@@ -56,9 +56,9 @@ inline Extended RoundToExtended(Wide x, int exponent) noexcept
 }
 
 // numerator / denominator rounded to extended; both must lie in 1 ... 2^31 - 1.
-// The dividend is first scaled into [divisor, 2 divisor); two steps of long division then give the 64
-// significant bits of the quotient, and the remainder gives the guard and
-// sticky bits below them.
+// The dividend is first scaled into [divisor, 2 divisor); two steps of long
+// division then give the 64 significant bits of the quotient, and the
+// remainder gives the guard and sticky bits below them.
 Extended Divide(std::uint32_t numerator, std::uint32_t denominator) noexcept
 {
     const int shift = std::countl_zero(numerator) - std::countl_zero(denominator);
