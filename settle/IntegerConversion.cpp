@@ -3,17 +3,19 @@
 namespace settle {
 namespace {
 
-int HexDigit(char16_t c) noexcept
+// The value of a hexadecimal digit, 0 ... 15, or std::nullopt for any other unit.
+std::optional<std::uint32_t> HexDigit(char16_t c) noexcept
 {
     if (c >= u'0' && c <= u'9')
-        return c - u'0';
+        return static_cast<std::uint32_t>(c - u'0');
     if (c >= u'a' && c <= u'f')
-        return c - u'a' + 10;
+        return static_cast<std::uint32_t>(c - u'a' + 10);
     if (c >= u'A' && c <= u'F')
-        return c - u'A' + 10;
-    return -1;
+        return static_cast<std::uint32_t>(c - u'A' + 10);
+    return std::nullopt;
 }
 
+// Whether c is one of the ASCII digits 0-9.
 bool IsDecimalDigit(char16_t c) noexcept
 {
     return c >= u'0' && c <= u'9';
@@ -39,6 +41,7 @@ std::optional<std::int32_t> ToInt32(std::u16string_view text) noexcept
         hex = true;
         i += 1;
     } else if (i + 1 < n && text[i] == u'0' && (text[i + 1] == u'x' || text[i + 1] == u'X')) {
+        // "0x" needs both units; a "0" on its own is a decimal digit.
         hex = true;
         i += 2;
     }
@@ -49,12 +52,12 @@ std::optional<std::int32_t> ToInt32(std::u16string_view text) noexcept
     if (hex) {
         std::uint32_t bits = 0;
         for (; i < n; ++i) {
-            const int digit = HexDigit(text[i]);
-            if (digit < 0)
+            const auto digit = HexDigit(text[i]);
+            if (!digit)
                 return std::nullopt;
             if (bits > 0x0FFFFFFFu)
                 return std::nullopt; // a 33rd significant bit
-            bits = (bits << 4) | static_cast<std::uint32_t>(digit);
+            bits = (bits << 4) | *digit;
         }
         if (negative)
             bits = 0u - bits;
@@ -67,6 +70,8 @@ std::optional<std::int32_t> ToInt32(std::u16string_view text) noexcept
         if (!IsDecimalDigit(text[i]))
             return std::nullopt;
         const auto digit = static_cast<std::uint32_t>(text[i] - u'0');
+        // magnitude * 10 + digit must stay within 2^31, the magnitude of the
+        // smallest value; the positive limit is tested after the sign.
         if (magnitude > (kNegativeLimit - digit) / 10)
             return std::nullopt;
         magnitude = magnitude * 10 + digit;

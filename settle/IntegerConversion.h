@@ -21,6 +21,6 @@ namespace settle {
 //   - the digits run to the end of the text.
 // Returns std::nullopt on any failure. Never throws; reads each unit once, so
 // texts of any length (NUL units included) are handled in linear time.
-std::optional<std::int32_t> ToInt32(std::u16string_view text) noexcept;
+[[nodiscard]] std::optional<std::int32_t> ToInt32(std::u16string_view text) noexcept;
 
 } // namespace settle

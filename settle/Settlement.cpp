@@ -3,7 +3,8 @@
 #include "ExtendedArithmetic.h"
 #include "IntegerConversion.h"
 
-#include <optional>
+#include <algorithm>
+#include <cstddef>
 
 namespace settle {
 namespace {
@@ -13,40 +14,52 @@ bool IsPositive(std::optional<std::int32_t> value) noexcept
     return value && *value > 0;
 }
 
-bool FightPanelValid(const SheetInput& input) noexcept
-{
-    if (input.fighter1.empty() || input.fighter2.empty() || input.kurs1.empty() || input.kurs2.empty())
-        return false;
-    const auto k1 = ToInt32(input.kurs1);
-    const auto k2 = ToInt32(input.kurs2);
-    return k1 && k2 && *k1 > 0 && *k2 > 0;
-}
-
 } // namespace
+
+std::optional<SheetValues> ReadSheet(const SheetInput& input) noexcept
+{
+    // An empty name or ratio term fails before any conversion; a ratio term
+    // of blanks is not empty and fails in the conversion.
+    bool ok = !input.fighter1.empty() && !input.fighter2.empty() && !input.ratio1.empty() && !input.ratio2.empty();
+    const auto ratio1 = ToInt32(input.ratio1);
+    const auto ratio2 = ToInt32(input.ratio2);
+    ok = ok && IsPositive(ratio1) && IsPositive(ratio2);
+
+    SheetValues values;
+    for (std::size_t i = 0; i < kRows; ++i) {
+        const auto text = input.stakes[i];
+        if (text.empty())
+            continue; // no bet, nothing to test
+        values.stakes[i] = ToInt32(text);
+        ok = ok && IsPositive(values.stakes[i]);
+    }
+    if (!ok)
+        return std::nullopt;
+    values.ratio1 = *ratio1;
+    values.ratio2 = *ratio2;
+    return values;
+}
 
 bool CheckInput(const SheetInput& input) noexcept
 {
-    bool result = FightPanelValid(input);
-    for (const auto stake : input.stakes) {
-        if (!stake.empty() && !IsPositive(ToInt32(stake)))
-            result = false;
-    }
-    return result;
+    return ReadSheet(input).has_value();
 }
 
-std::int64_t Payout(Side outcome, std::int32_t k1, std::int32_t k2, std::int32_t stake) noexcept
+std::int64_t Payout(Side outcome, std::int32_t ratio1, std::int32_t ratio2, std::int32_t stake) noexcept
 {
     switch (outcome) {
     case Side::Fighter1:
-        return ExtendedTruncQuotientTimes(k1, k2, stake);
+        return ExtendedTruncQuotientTimes(ratio1, ratio2, stake);
     case Side::Fighter2:
-        return ExtendedTruncQuotientTimes(k2, k1, stake);
+        return ExtendedTruncQuotientTimes(ratio2, ratio1, stake);
     case Side::Draw:
-        if (k1 == k2)
-            return stake;
-        return k1 > k2 ? ExtendedTruncQuotientTimes(k1, k2, stake) : ExtendedTruncQuotientTimes(k2, k1, stake);
+        break;
     }
-    return 0;
+    // A draw pays the larger term over the smaller; equal terms pay the stake
+    // itself, without any arithmetic.
+    if (ratio1 == ratio2)
+        return stake;
+    return ExtendedTruncQuotientTimes(std::max(ratio1, ratio2), std::min(ratio1, ratio2), stake);
 }
 
 std::string AmountText(std::int64_t payout, std::int32_t maxWin)
@@ -60,23 +73,22 @@ Settlement SettleSheet(Side outcome, const SheetInput& input, const std::array<S
                        std::int32_t maxWin)
 {
     Settlement settlement;
-    settlement.inputOk = CheckInput(input);
-    if (!settlement.inputOk)
+    const auto values = ReadSheet(input);
+    settlement.inputOk = values.has_value();
+    if (!values)
         return settlement;
 
-    const std::int32_t k1 = *ToInt32(input.kurs1);
-    const std::int32_t k2 = *ToInt32(input.kurs2);
-    for (int i = 0; i < kRows; ++i) {
-        const auto stake = input.stakes[i];
+    for (std::size_t i = 0; i < kRows; ++i) {
+        const auto stake = values->stakes[i];
+        if (!stake)
+            continue; // an empty stake leaves the row's slot as it is
         RowResult& row = settlement.rows[i];
-        if (stake.empty())
-            continue;
         if (choices[i] == outcome) {
             row.look = RowLook::Won;
-            row.amount = AmountText(Payout(outcome, k1, k2, *ToInt32(stake)), maxWin);
+            row.amount = AmountText(Payout(outcome, values->ratio1, values->ratio2, *stake), maxWin);
         } else {
             row.look = RowLook::Lost;
-            row.stake = stake;
+            row.stake = input.stakes[i];
         }
     }
     return settlement;

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -17,21 +18,32 @@ enum class Side { Fighter1, Fighter2, Draw };
 struct SheetInput {
     std::u16string_view fighter1;
     std::u16string_view fighter2;
-    std::u16string_view kurs1;
-    std::u16string_view kurs2;
+    std::u16string_view ratio1; // K1, the bets on fighter 1
+    std::u16string_view ratio2; // K2, the bets on fighter 2
     std::array<std::u16string_view, kRows> stakes;
 };
 
-// True when both names are non-empty, both ratio terms and every non-empty
-// stake convert and are greater than 0. A text of blanks is not empty.
-// Every stake is tested even when the fight panel has already failed.
-bool CheckInput(const SheetInput& input) noexcept;
+// The values a settlement works with, each converted once from its text.
+struct SheetValues {
+    std::int32_t ratio1 = 0;                              // greater than 0
+    std::int32_t ratio2 = 0;                              // greater than 0
+    std::array<std::optional<std::int32_t>, kRows> stakes; // std::nullopt: an empty stake, no bet; else > 0
+};
 
-// The payout of a row that backed the outcome; k1, k2 and stake greater than 0.
-std::int64_t Payout(Side outcome, std::int32_t k1, std::int32_t k2, std::int32_t stake) noexcept;
+// The sheet's values when both names are non-empty and both ratio terms and
+// every non-empty stake convert and are greater than 0; std::nullopt
+// otherwise. A text of blanks is not empty (and does not convert).
+[[nodiscard]] std::optional<SheetValues> ReadSheet(const SheetInput& input) noexcept;
+
+// Whether ReadSheet succeeds: whether the sheet can be settled at all.
+[[nodiscard]] bool CheckInput(const SheetInput& input) noexcept;
+
+// The payout of a row that backed the outcome; ratio1, ratio2 and stake
+// greater than 0. The result lies in 0 ... 2^62 - 1.
+[[nodiscard]] std::int64_t Payout(Side outcome, std::int32_t ratio1, std::int32_t ratio2, std::int32_t stake) noexcept;
 
 // The decimal digits of the payout, or those of maxWin and " (MAX)" above it.
-std::string AmountText(std::int64_t payout, std::int32_t maxWin);
+[[nodiscard]] std::string AmountText(std::int64_t payout, std::int32_t maxWin);
 
 enum class RowLook { Untouched, Won, Lost };
 
@@ -46,9 +58,9 @@ struct Settlement {
     std::array<RowResult, kRows> rows;
 };
 
-// Settles the whole sheet for an outcome: the input check, then for every
-// row with a stake whether it won (and what) or lost.
-Settlement SettleSheet(Side outcome, const SheetInput& input, const std::array<Side, kRows>& choices,
-                       std::int32_t maxWin);
+// Settles the whole sheet for an outcome: one reading of the sheet, then for
+// every row with a stake whether it won (and what) or lost.
+[[nodiscard]] Settlement SettleSheet(Side outcome, const SheetInput& input, const std::array<Side, kRows>& choices,
+                                     std::int32_t maxWin);
 
 } // namespace settle

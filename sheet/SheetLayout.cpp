@@ -256,7 +256,7 @@ QWidget* Create(const ControlDef& def, QWidget* parent)
         return image;
     }
     case Kind::Edit: {
-        auto* edit = new QLineEdit(def.text, parent);
+        auto* edit = new QLineEdit(parent); // its text comes with its font
         edit->setMaxLength(std::numeric_limits<int>::max());
         return edit;
     }
@@ -334,7 +334,7 @@ Sheet BuildSheet(QWidget* client, const QString& fontFamily)
     client->setFont(MakeFont(fontFamily, {}));
 
     const std::vector<ControlDef> controls = Controls();
-    Sheet sheet;
+    Sheet sheet{.client = client};
     QHash<QString, QWidget*> built;
     for (const ControlDef& def : controls) {
         QWidget* parent = def.parent.isEmpty() ? client : built.value(def.parent);
@@ -346,6 +346,9 @@ Sheet BuildSheet(QWidget* client, const QString& fontFamily)
         // controls inherit theirs from the panel.
         if (font != parent->font())
             widget->setFont(font);
+        // An edit lays its text out at once, so only now, in its own font.
+        if (def.kind == Kind::Edit)
+            static_cast<QLineEdit*>(widget)->setText(def.text);
         if (def.colour.isValid())
             SetTextColour(widget, def.colour);
         if (!def.accessibleName.isEmpty())

@@ -26,6 +26,7 @@ inline constexpr int kClientWidth = 889;
 
 // Every control the window's handlers use, as the layout built it.
 struct Sheet {
+    QWidget* client = nullptr; // the area the sheet was built on
     QLineEdit* nameBatleMan1 = nullptr;
     QLineEdit* nameBatleMan2 = nullptr;
     QLineEdit* kurs1 = nullptr;

@@ -16,6 +16,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
+#include <QTimer>
 #include <QUrl>
 #include <QVBoxLayout>
 #include <QWindow>
@@ -82,12 +83,9 @@ TForm1::TForm1(sheet::MessageBoxes* boxes, UrlOpener openUrl, QWidget* parent)
     move(kWindowPosition);
     resize(kWindowSize);
 
-    // Qt reads every picture of an icon when it is added: the window takes
-    // the small ones (the desktop menu has the installed icons of all sizes).
-    QIcon icon;
-    for (int size : {16, 32, 48, 64})
-        icon.addFile(QStringLiteral(":/icons/velmora-%1.png").arg(size), QSize(size, size));
-    setWindowIcon(icon);
+    // The icon's pictures and image plugins are loaded once the first frame
+    // is up (SetIcon), not before it.
+    sheet_.client->installEventFilter(this);
     sheet_.orvanel->setCursor(Qt::PointingHandCursor);
     RefreshTabStops();
 
@@ -302,12 +300,28 @@ void TForm1::OrvanelClick()
     openUrl_(MakerAddress());
 }
 
+// Qt reads every picture of an icon when it is added: the window takes the
+// small ones (the desktop menu has the installed icons of all sizes).
+void TForm1::SetIcon()
+{
+    QIcon icon;
+    for (int size : {16, 32, 48, 64})
+        icon.addFile(QStringLiteral(":/icons/velmora-%1.png").arg(size), QSize(size, size));
+    setWindowIcon(icon);
+}
+
 bool TForm1::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == windowHandle() && event->type() == QEvent::Expose && windowHandle()->isExposed()) {
         frameFitted_ = true;
         windowHandle()->removeEventFilter(this);
         FitFrame();
+        return false;
+    }
+    if (watched == sheet_.client && event->type() == QEvent::Paint) {
+        sheet_.client->removeEventFilter(this);
+        // Runs after the frame this paint belongs to has been flushed.
+        QTimer::singleShot(0, this, &TForm1::SetIcon);
         return false;
     }
     if (watched == sheet_.orvanel && event->type() == QEvent::MouseButtonRelease) {

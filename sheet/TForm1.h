@@ -57,6 +57,7 @@ private:
     void FormCreate();
     void FitFrame();
     void RefreshTabStops();
+    void SetIcon();
 
     void Kurs1Change();
     void Kurs2Change();

@@ -2,7 +2,8 @@
 
 // Reports the moment the first frame has been painted (the first paint
 // event of any widget has been handled), as nanoseconds of the system clock
-// on standard output, then ends the program.
+// on standard output, then ends the process at once: its CPU time and
+// instruction count are then those of the start-up, without the tear-down.
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -11,6 +12,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 
 class FirstPaint : public QObject {
 public:
@@ -26,7 +28,7 @@ protected:
                 const auto now = std::chrono::system_clock::now().time_since_epoch();
                 std::printf("%lld\n", static_cast<long long>(std::chrono::nanoseconds(now).count()));
                 std::fflush(stdout);
-                QCoreApplication::quit();
+                std::_Exit(0);
             });
         }
         return QObject::eventFilter(watched, event);

@@ -90,8 +90,8 @@ settle::Settlement NaiveSettleSheet(settle::Side outcome, const settle::SheetInp
     result.inputOk = settle::CheckInput(input);
     if (!result.inputOk)
         return result;
-    const auto k1 = *settle::ToInt32(input.kurs1);
-    const auto k2 = *settle::ToInt32(input.kurs2);
+    const auto k1 = *settle::ToInt32(input.ratio1);
+    const auto k2 = *settle::ToInt32(input.ratio2);
     for (int i = 0; i < settle::kRows; ++i) {
         if (input.stakes[i].empty())
             continue;

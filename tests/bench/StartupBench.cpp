@@ -1,6 +1,9 @@
-// Start-up of the program against a floor: the whole-process time from exec
-// to the first painted frame, and the peak resident memory, as medians of
-// alternating runs. Usage: startup_bench SHEET_PROBE FLOOR_PROBE [RUNS]
+// Start-up of the program against a floor: the CPU time (user + system)
+// from exec to the first painted frame, the wall-clock time to it and the
+// peak resident memory, as medians of alternating runs. The probes end the
+// process at the first frame, so the CPU time is that of the start-up alone.
+// Usage: startup_bench SHEET_PROBE FLOOR_PROBE [RUNS]
+#include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -15,9 +18,15 @@
 namespace {
 
 struct Run {
-    double milliseconds;
+    double cpuMs;
+    double wallMs;
     long peakKiB;
 };
+
+double Milliseconds(const timeval& t)
+{
+    return t.tv_sec * 1e3 + t.tv_usec / 1e3;
+}
 
 bool Measure(const char* probe, Run& run)
 {
@@ -29,6 +38,8 @@ bool Measure(const char* probe, Run& run)
     if (child == 0) {
         dup2(pipeFds[1], STDOUT_FILENO);
         close(pipeFds[0]);
+        if (const int null = open("/dev/null", O_WRONLY); null >= 0) // Qt's warnings
+            dup2(null, STDERR_FILENO);
         execl(probe, probe, static_cast<char*>(nullptr));
         _exit(127);
     }
@@ -44,7 +55,8 @@ bool Measure(const char* probe, Run& run)
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0 || out.empty())
         return false;
     const long long painted = std::atoll(out.c_str());
-    run.milliseconds = (painted - std::chrono::nanoseconds(start).count()) / 1e6;
+    run.wallMs = (painted - std::chrono::nanoseconds(start).count()) / 1e6;
+    run.cpuMs = Milliseconds(usage.ru_utime) + Milliseconds(usage.ru_stime);
     run.peakKiB = usage.ru_maxrss;
     return true;
 }
@@ -56,6 +68,18 @@ T Median(std::vector<T> values)
     return values[values.size() / 2];
 }
 
+struct Series {
+    std::vector<double> cpuMs, wallMs;
+    std::vector<long> peakKiB;
+
+    void Add(const Run& run)
+    {
+        cpuMs.push_back(run.cpuMs);
+        wallMs.push_back(run.wallMs);
+        peakKiB.push_back(run.peakKiB);
+    }
+};
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -64,8 +88,7 @@ int main(int argc, char* argv[])
         return 2;
     const int runs = argc > 3 ? std::atoi(argv[3]) : 21;
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    std::vector<double> sheetMs, floorMs;
-    std::vector<long> sheetKiB, floorKiB;
+    Series sheet, floor;
     Run run{};
     for (int i = 0; i < 2; ++i) // warm the caches
         if (!Measure(argv[1], run) || !Measure(argv[2], run))
@@ -73,17 +96,16 @@ int main(int argc, char* argv[])
     for (int i = 0; i < runs; ++i) {
         if (!Measure(argv[1], run))
             return 1;
-        sheetMs.push_back(run.milliseconds);
-        sheetKiB.push_back(run.peakKiB);
+        sheet.Add(run);
         if (!Measure(argv[2], run))
             return 1;
-        floorMs.push_back(run.milliseconds);
-        floorKiB.push_back(run.peakKiB);
+        floor.Add(run);
     }
-    const double sMs = Median(sheetMs), fMs = Median(floorMs);
-    const long sKiB = Median(sheetKiB), fKiB = Median(floorKiB);
-    std::printf("runs: %d each, platform %s\n", runs, std::getenv("QT_QPA_PLATFORM"));
-    std::printf("time to first frame: sheet %.1f ms, floor %.1f ms, ratio %.2f\n", sMs, fMs, sMs / fMs);
-    std::printf("peak memory:         sheet %ld KiB, floor %ld KiB, ratio %.2f\n", sKiB, fKiB,
-                static_cast<double>(sKiB) / fKiB);
+    const auto line = [](const char* what, double s, double f, const char* unit) {
+        std::printf("%-30s sheet %8.1f %s, floor %8.1f %s, ratio %.3f\n", what, s, unit, f, unit, s / f);
+    };
+    std::printf("runs: %d each, alternating, platform %s\n", runs, std::getenv("QT_QPA_PLATFORM"));
+    line("CPU time to first frame:", Median(sheet.cpuMs), Median(floor.cpuMs), "ms ");
+    line("wall time to first frame:", Median(sheet.wallMs), Median(floor.wallMs), "ms ");
+    line("peak memory:", Median(sheet.peakKiB), Median(floor.peakKiB), "KiB");
 }

@@ -1,6 +1,8 @@
 // libFuzzer target: the conversion and the whole-sheet settlement on
 // arbitrary texts. The input is split at 0xFFFF units into the sheet's
-// eleven texts and read as UTF-16.
+// eleven texts and read as UTF-16. Where long double has a 64-bit
+// significand, every payout is also compared with the processor's own
+// extended arithmetic.
 #include "ExtendedArithmetic.h"
 #include "IntegerConversion.h"
 #include "Settlement.h"
@@ -8,8 +10,23 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <limits>
 #include <string>
 #include <vector>
+
+namespace {
+
+void CheckAgainstHardware(std::int32_t numerator, std::int32_t denominator, std::int32_t stake)
+{
+    if constexpr (std::numeric_limits<long double>::digits == 64) {
+        const long double quotient = static_cast<long double>(numerator) / static_cast<long double>(denominator);
+        const auto hardware = static_cast<std::int64_t>(quotient * static_cast<long double>(stake));
+        if (settle::ExtendedTruncQuotientTimes(numerator, denominator, stake) != hardware)
+            std::abort();
+    }
+}
+
+} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
@@ -32,14 +49,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         rest = cut == std::u16string_view::npos ? std::u16string_view{} : rest.substr(cut + 1);
     }
 
+    std::vector<std::int32_t> positive;
     for (const auto text : texts) {
         const auto value = settle::ToInt32(text);
         if (value && *value > 0) {
             const auto payout = settle::ExtendedTruncQuotientTimes(*value, 1, *value);
             if (payout != std::int64_t{*value} * *value)
                 std::abort();
+            positive.push_back(*value);
         }
     }
+    // Every three positive values in a row, as numerator, denominator and stake.
+    for (std::size_t i = 0; i + 2 < positive.size(); ++i)
+        CheckAgainstHardware(positive[i], positive[i + 1], positive[i + 2]);
 
     settle::SheetInput input{texts[0], texts[1], texts[2], texts[3], {}};
     for (int i = 0; i < settle::kRows; ++i)

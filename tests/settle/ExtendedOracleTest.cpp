@@ -1,12 +1,16 @@
-// Property test: the integer emulation of the extended quotient-then-product
-// agrees with the processor's own 80-bit arithmetic, where there is one.
+// The integer emulation of the extended quotient-then-product against the
+// processor's own 80-bit arithmetic: live where the processor has it, and
+// everywhere through vectors it wrote once.
 #include "ExtendedArithmetic.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <fstream>
 #include <limits>
 #include <random>
+#include <sstream>
+#include <string>
 #include <vector>
 
 namespace {
@@ -67,6 +71,50 @@ TEST(ExtendedOracleTest, AgreesWithHardwareOnAMillionTriples)
 
     RecordProperty("triples", std::to_string(checked));
     std::printf("checked %ld triples against the hardware extended format\n", checked);
+}
+
+struct RecordedVector {
+    std::int32_t numerator, denominator, stake;
+    std::int64_t payout;
+};
+
+std::vector<RecordedVector> ReadVectors(const char* path)
+{
+    std::vector<RecordedVector> vectors;
+    std::ifstream file(path);
+    std::string line;
+    while (std::getline(file, line)) {
+        if (line.empty() || line[0] == '#')
+            continue;
+        std::istringstream fields(line);
+        RecordedVector v{};
+        fields >> v.numerator >> v.denominator >> v.stake >> v.payout;
+        if (!fields)
+            ADD_FAILURE() << "unreadable vector: " << line;
+        vectors.push_back(v);
+    }
+    return vectors;
+}
+
+TEST(ExtendedOracleTest, MatchesTheVectorsTheHardwareWrote)
+{
+    const auto vectors = ReadVectors(EXTENDED_VECTORS);
+    ASSERT_FALSE(vectors.empty()) << "no vectors in " << EXTENDED_VECTORS;
+
+    int failures = 0, offTrue = 0, offDouble = 0;
+    for (const auto& v : vectors) {
+        const auto actual = settle::ExtendedTruncQuotientTimes(v.numerator, v.denominator, v.stake);
+        if (actual != v.payout && ++failures <= 20)
+            ADD_FAILURE() << v.numerator << " / " << v.denominator << " * " << v.stake << ": " << actual
+                          << " instead of " << v.payout;
+        offTrue += v.payout != std::int64_t{v.numerator} * v.stake / v.denominator;
+        const double quotient = static_cast<double>(v.numerator) / static_cast<double>(v.denominator);
+        offDouble += v.payout != static_cast<std::int64_t>(quotient * static_cast<double>(v.stake));
+    }
+    // The vectors are worth keeping only while they hold the cases that
+    // neither the true quotient nor double precision would get right.
+    EXPECT_GE(offTrue, 1000);
+    EXPECT_GE(offDouble, 1000);
 }
 
 } // namespace

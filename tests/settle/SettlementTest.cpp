@@ -12,14 +12,14 @@ using settle::Side;
 struct Sheet {
     std::u16string fighter1 = u"Боец №1";
     std::u16string fighter2 = u"Боец №2";
-    std::u16string kurs1 = u"1";
-    std::u16string kurs2 = u"1";
+    std::u16string ratio1 = u"1";
+    std::u16string ratio2 = u"1";
     std::array<std::u16string, settle::kRows> stakes;
     std::array<Side, settle::kRows> choices{};
 
     settle::SheetInput Input() const
     {
-        settle::SheetInput input{fighter1, fighter2, kurs1, kurs2, {}};
+        settle::SheetInput input{fighter1, fighter2, ratio1, ratio2, {}};
         for (int i = 0; i < settle::kRows; ++i)
             input.stakes[i] = stakes[i];
         return input;
@@ -56,12 +56,14 @@ const CheckCase kChecks[] = {
     {"EmptyFighter1", With([](Sheet& s) { s.fighter1.clear(); }), false},
     {"EmptyFighter2", With([](Sheet& s) { s.fighter2.clear(); }), false},
     {"BlankFighterNamePasses", With([](Sheet& s) { s.fighter1 = u" "; }), true},
-    {"EmptyKurs1", With([](Sheet& s) { s.kurs1.clear(); }), false},
-    {"EmptyKurs2", With([](Sheet& s) { s.kurs2.clear(); }), false},
-    {"BlankKurs", With([](Sheet& s) { s.kurs2 = u"  "; }), false},
-    {"ZeroKurs", With([](Sheet& s) { s.kurs1 = u"0"; }), false},
-    {"NegativeKurs", With([](Sheet& s) { s.kurs2 = u"-3"; }), false},
-    {"HexKurs", With([](Sheet& s) { s.kurs1 = u"$A"; }), true},
+    {"EmptyRatio1", With([](Sheet& s) { s.ratio1.clear(); }), false},
+    {"EmptyRatio2", With([](Sheet& s) { s.ratio2.clear(); }), false},
+    {"BlankRatio", With([](Sheet& s) { s.ratio2 = u"  "; }), false},
+    {"ZeroRatio", With([](Sheet& s) { s.ratio1 = u"0"; }), false},
+    {"ZeroRatio2", With([](Sheet& s) { s.ratio2 = u"0"; }), false},
+    {"ZeroRatio2Hex", With([](Sheet& s) { s.ratio2 = u"$0"; }), false},
+    {"NegativeRatio", With([](Sheet& s) { s.ratio2 = u"-3"; }), false},
+    {"HexRatio", With([](Sheet& s) { s.ratio1 = u"$A"; }), true},
     {"GoodStakes", With([](Sheet& s) { s.stakes = {u"6", u"12", u" 007", u"$A", u"-$FFFFFFFF", u"2147483647", u""}; }),
      true},
     {"ZeroStake", With([](Sheet& s) { s.stakes[3] = u"0"; }), false},
@@ -80,8 +82,8 @@ INSTANTIATE_TEST_SUITE_P(Sheets, CheckInputTest, testing::ValuesIn(kChecks),
 TEST(SettleSheetTest, SettlesTheRoadOfOneSettlement)
 {
     Sheet sheet;
-    sheet.kurs1 = u"2";
-    sheet.kurs2 = u"3";
+    sheet.ratio1 = u"2";
+    sheet.ratio2 = u"3";
     sheet.stakes[0] = u"6";
     sheet.choices[0] = Side::Fighter1;
     sheet.stakes[1] = u"12";

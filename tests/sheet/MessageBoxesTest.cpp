@@ -50,8 +50,9 @@ private slots:
     {
         QFETCH(bool, question);
         QFETCH(QString, title);
+        // The sheet takes its icon once its first frame has been painted.
+        QTRY_VERIFY(!sheet_.form()->windowIcon().isNull());
         const QIcon icon = sheet_.form()->windowIcon();
-        QVERIFY(!icon.isNull());
         sheet::QtMessageBoxes boxes(sheet_.form());
         if (question) {
             sheet_.realBoxes().Expect(QMessageBox::Yes);

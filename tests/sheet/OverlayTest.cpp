@@ -217,7 +217,8 @@ private slots:
         QCOMPARE(static_cast<int>(static_cast<unsigned char>(header[28])), 24);
     }
 
-    void windowHasTheIcon() { QVERIFY(!sheet_.form()->windowIcon().isNull()); }
+    // The icon comes once the first frame has been painted.
+    void windowHasTheIcon() { QTRY_VERIFY(!sheet_.form()->windowIcon().isNull()); }
 };
 
 VELMORA_SHEET_TEST_MAIN(OverlayTest)
