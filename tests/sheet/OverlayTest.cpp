@@ -217,8 +217,14 @@ private slots:
         QCOMPARE(static_cast<int>(static_cast<unsigned char>(header[28])), 24);
     }
 
-    // The icon comes once the first frame has been painted.
-    void windowHasTheIcon() { QTRY_VERIFY(!sheet_.form()->windowIcon().isNull()); }
+    // The icon comes once the first frame has been painted, in the small
+    // sizes (the desktop menu has the installed icons of all sizes).
+    void windowHasTheIcon()
+    {
+        QTRY_VERIFY(!sheet_.form()->windowIcon().isNull());
+        QCOMPARE(sheet_.form()->windowIcon().availableSizes(),
+                 (QList<QSize>{{16, 16}, {32, 32}, {48, 48}, {64, 64}}));
+    }
 };
 
 VELMORA_SHEET_TEST_MAIN(OverlayTest)

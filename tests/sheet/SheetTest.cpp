@@ -221,6 +221,8 @@ private slots:
         QTest::addColumn<QList<int>>("visible");
         const QList<int> all = {1, 2, 3, 4, 5, 6, 7};
         QTest::newRow("typing a stake") << "Stavka4" << "" << Input::Type << "5" << QList<int>{1, 2, 3, 5, 6, 7};
+        QTest::newRow("typing the last row's stake") << "Stavka7" << "" << Input::Type << "5"
+                                                     << QList<int>{1, 2, 3, 4, 5, 6};
         QTest::newRow("deleting from a stake") << "Stavka4" << "5" << Input::Backspace << "" << QList<int>{1, 2, 3, 5, 6, 7};
         QTest::newRow("the program setting a stake") << "Stavka6" << "" << Input::SetText << "9"
                                                      << QList<int>{1, 2, 3, 4, 5, 7};
@@ -357,6 +359,16 @@ private slots:
         QApplication::processEvents();
         QVERIFY(!scroll->horizontalScrollBar()->isVisible());
         QCOMPARE(sheet_.Find("ForClose")->geometry(), QRect(824, 168, 65, 553));
+        // The controls' places count from the window's inside, which the sheet fills.
+        QWidget* client = sheet_.Find("client");
+        QCOMPARE(QRect(client->mapTo(sheet_.form(), QPoint()), client->size()), sheet_.form()->rect());
+
+        // Moves after the first showing are the user's, also when the window is shown again.
+        sheet_.form()->move(100, 50);
+        sheet_.form()->hide();
+        sheet_.form()->show();
+        QVERIFY(QTest::qWaitForWindowExposed(sheet_.form()));
+        QCOMPARE(sheet_.form()->frameGeometry().topLeft(), QPoint(100, 50));
     }
 
     // Also run with QT_SCALE_FACTOR=2: the window is drawn at the screen's
