@@ -163,6 +163,13 @@ private slots:
         QCOMPARE(sheet_.Label("HelpImg")->geometry(), QRect(32, 8, 817, 697));
         QCOMPARE(sheet_.Label("AboutImg")->pixmap().size(), QSize(880, 713));
         QCOMPARE(sheet_.Label("AboutImg")->geometry(), QRect(0, 0, 881, 713));
+
+        // Left of the help picture the panel shows, not the edge of the row
+        // panel beneath.
+        sheet_.Click("CloseAboutPanel");
+        const QImage shot = sheet_.form()->grab().toImage();
+        const QPoint bare = sheet_.WindowPoint(sheet_.Find("HelpPanel"), QPoint(16, 240)) * shot.devicePixelRatio();
+        QCOMPARE(shot.pixelColor(bare), sheet_.Find("HelpPanel")->palette().color(QPalette::Window));
     }
 
     void theLinkOpensTheMakersPage()

@@ -221,6 +221,8 @@ private slots:
         QTest::addColumn<QList<int>>("visible");
         const QList<int> all = {1, 2, 3, 4, 5, 6, 7};
         QTest::newRow("typing a stake") << "Stavka4" << "" << Input::Type << "5" << QList<int>{1, 2, 3, 5, 6, 7};
+        QTest::newRow("typing the first row's stake") << "Stavka1" << "" << Input::Type << "5"
+                                                      << QList<int>{2, 3, 4, 5, 6, 7};
         QTest::newRow("typing the last row's stake") << "Stavka7" << "" << Input::Type << "5"
                                                      << QList<int>{1, 2, 3, 4, 5, 6};
         QTest::newRow("deleting from a stake") << "Stavka4" << "5" << Input::Backspace << "" << QList<int>{1, 2, 3, 5, 6, 7};
@@ -388,6 +390,8 @@ private slots:
             QVERIFY2(!widget->accessibleName().isEmpty(), qPrintable(widget->objectName()));
         }
         QCOMPARE(sheet_.Find("Stavka3")->accessibleName(), QString("Игрок №3: величина ставки"));
+        // The help picture's legend, for those who cannot see it.
+        QVERIFY(!sheet_.Find("HelpImg")->accessibleDescription().isEmpty());
     }
 
     // Every text must fit its control in the font the sheet uses, and in
