@@ -240,9 +240,8 @@ void TForm1::FakeClick(int row)
     ClearResults();
     player.gamer->setText(QString());
     player.stavka->setText(QString());
+    // Selecting it clears the row's other two choices.
     player.vib[0]->setChecked(true);
-    player.vib[1]->setChecked(false);
-    player.vib[2]->setChecked(false);
 }
 
 void TForm1::ForCloseClick()
