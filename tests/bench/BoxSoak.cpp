@@ -4,13 +4,13 @@
 // question (answered No), and the resident memory is sampled as it goes.
 // Usage: box_soak [ROUNDS] 2>/dev/null   (default 10000: 10,000 boxes of each kind;
 // the offscreen platform warns on every box)
+#include "IconButtonsStyle.h"
 #include "RunVelmora.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QLineEdit>
 #include <QMessageBox>
-#include <QProxyStyle>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
@@ -41,22 +41,6 @@ T* Find(QWidget& window, const char* name)
     }
     return widget;
 }
-
-// Desktops (Qt's generic Unix theme on X11 among them) put icons on the
-// buttons of dialogs; the offscreen platform does not. Asking for them keeps
-// the run as close as offscreen can be to what a user's desktop draws.
-class DesktopStyle : public QProxyStyle {
-public:
-    DesktopStyle() : QProxyStyle(QStringLiteral("Fusion")) {}
-
-    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
-                  QStyleHintReturn* returnData) const override
-    {
-        if (hint == SH_DialogButtonBox_ButtonsHaveIcons)
-            return 1;
-        return QProxyStyle::styleHint(hint, option, widget, returnData);
-    }
-};
 
 class Soak : public QObject {
 public:
@@ -143,7 +127,7 @@ int main(int argc, char* argv[])
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     int qtArgc = 1;
     return RunVelmora(qtArgc, argv, [rounds](QWidget& window) {
-        QApplication::setStyle(new DesktopStyle);
+        QApplication::setStyle(new IconButtonsStyle);
         auto* soak = new Soak(window, rounds);
         QTimer::singleShot(0, soak, [soak] { soak->Run(); });
     });

@@ -4,6 +4,7 @@
 // carries than its regular. Reports figures; asserts nothing.
 // Usage: label_fonts [FONT_FILE...]   (files are loaded as extra faces, e.g.
 // a Tahoma or a face that is not installed, to compare them too)
+#include "Ink.h"
 #include "SheetFont.h"
 
 #include <QFontDatabase>
@@ -78,25 +79,6 @@ QFont Bold(const Face& face, int pixelSize)
         font.setStyleName(QString::fromLatin1(face.regularStyle));
     font.setBold(true);
     return font;
-}
-
-double Ink(const QFont& font, const QString& text)
-{
-    const QFontMetrics metrics(font);
-    QImage image(metrics.horizontalAdvance(text) + 2 * metrics.height(), 2 * metrics.height(),
-                 QImage::Format_Grayscale8);
-    image.fill(255);
-    QPainter painter(&image);
-    painter.setFont(font);
-    painter.drawText(metrics.height(), metrics.height() + metrics.ascent() / 2, text);
-    painter.end();
-    double ink = 0;
-    for (int y = 0; y < image.height(); ++y) {
-        const uchar* line = image.constScanLine(y);
-        for (int x = 0; x < image.width(); ++x)
-            ink += 255 - line[x];
-    }
-    return ink / 255;
 }
 
 bool HasBitmapStrikes(const QFont& font)

@@ -2,6 +2,7 @@
 // the weights Qt reports: a bold face whose outlines are regular, embedded
 // bitmaps that replace some glyphs, or a glyph taken from a fallback face all
 // pass QFontInfo but show on the screen.
+#include "Ink.h"
 #include "SheetFixture.h"
 #include "SheetFont.h"
 
@@ -18,26 +19,6 @@
 Q_DECLARE_METATYPE(QFont)
 
 namespace {
-
-// The coverage of a text drawn black on white, in fully covered pixels.
-double Ink(const QFont& font, const QString& text)
-{
-    const QFontMetrics metrics(font);
-    QImage image(metrics.horizontalAdvance(text) + 2 * metrics.height(), 2 * metrics.height(),
-                 QImage::Format_Grayscale8);
-    image.fill(255);
-    QPainter painter(&image);
-    painter.setFont(font);
-    painter.drawText(metrics.height(), metrics.height() + metrics.ascent() / 2, text);
-    painter.end();
-    double ink = 0;
-    for (int y = 0; y < image.height(); ++y) {
-        const uchar* line = image.constScanLine(y);
-        for (int x = 0; x < image.width(); ++x)
-            ink += 255 - line[x];
-    }
-    return ink / 255;
-}
 
 // The glyph runs Qt draws the text with, one per face used.
 QList<QGlyphRun> GlyphRuns(const QFont& font, const QString& text)

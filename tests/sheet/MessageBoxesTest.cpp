@@ -1,29 +1,10 @@
 // The real boxes' window: what the window manager and the user get beyond
 // texts and answers (those are checked with the sheet in
 // SettlementWindowTest).
+#include "IconButtonsStyle.h"
 #include "SheetFixture.h"
 
-#include <QProxyStyle>
 #include <QScreen>
-
-namespace {
-
-// A desktop style that wants pictures on dialog buttons, as Qt's generic
-// Unix theme does on X11.
-class IconButtonsStyle : public QProxyStyle {
-public:
-    IconButtonsStyle() : QProxyStyle(QStringLiteral("Fusion")) {}
-
-    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
-                  QStyleHintReturn* returnData) const override
-    {
-        if (hint == SH_DialogButtonBox_ButtonsHaveIcons)
-            return 1;
-        return QProxyStyle::styleHint(hint, option, widget, returnData);
-    }
-};
-
-} // namespace
 
 class MessageBoxesTest : public QObject {
     Q_OBJECT
