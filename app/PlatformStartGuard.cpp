@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Velmora developers
+// SPDX-License-Identifier: MIT
+
 #include "PlatformStartGuard.h"
 
 #include <cstdio>
@@ -27,8 +30,8 @@ PlatformStartGuard::~PlatformStartGuard()
     active = nullptr;
     const std::lock_guard lock(mutex_);
     for (const Held& held : held_) {
-        const QMessageLogContext context(held.file.constData(), held.line, held.function.constData(),
-                                         held.category.constData());
+        const QMessageLogContext context(
+            held.file.constData(), held.line, held.function.constData(), held.category.constData());
         previous_(held.type, context, held.message);
     }
 }

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Velmora developers
+// SPDX-License-Identifier: MIT
+
 #include "ExtendedArithmetic.h"
 
 #include <algorithm>
@@ -83,14 +86,13 @@ Extended Divide(std::uint32_t numerator, std::uint32_t denominator) noexcept
 
 } // namespace
 
-std::int64_t ExtendedTruncQuotientTimes(std::int32_t numerator, std::int32_t denominator,
-                                        std::int32_t stake) noexcept
+std::int64_t ExtendedTruncQuotientTimes(std::int32_t numerator, std::int32_t denominator, std::int32_t stake) noexcept
 {
     assert(numerator > 0 && denominator > 0 && stake > 0);
     const Extended quotient = Divide(static_cast<std::uint32_t>(numerator), static_cast<std::uint32_t>(denominator));
     // The product is exact in 96 bits: nothing below it to jam.
-    const Extended product =
-        RoundToExtended(Multiply(quotient.significand, static_cast<std::uint32_t>(stake)), quotient.exponent);
+    const Extended product
+        = RoundToExtended(Multiply(quotient.significand, static_cast<std::uint32_t>(stake)), quotient.exponent);
     // The product is below 2^62, so its exponent is at most -2 and truncation
     // shifts the fraction out; at -64 and below the product is below 1.
     assert(product.exponent < 0);

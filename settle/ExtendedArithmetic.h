@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Velmora developers
+// SPDX-License-Identifier: MIT
+
 #pragma once
 
 #include <cstdint>
@@ -12,7 +15,7 @@ namespace settle {
 // compiler and processor, whatever `long double` is there.
 // Requires numerator, denominator and stake all greater than 0; the result
 // lies in 0 ... 2^62 - 1.
-[[nodiscard]] std::int64_t ExtendedTruncQuotientTimes(std::int32_t numerator, std::int32_t denominator,
-                                                      std::int32_t stake) noexcept;
+[[nodiscard]] std::int64_t ExtendedTruncQuotientTimes(
+    std::int32_t numerator, std::int32_t denominator, std::int32_t stake) noexcept;
 
 } // namespace settle

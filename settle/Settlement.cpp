@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Velmora developers
+// SPDX-License-Identifier: MIT
+
 #include "Settlement.h"
 
 #include "ExtendedArithmetic.h"
@@ -69,8 +72,8 @@ std::string AmountText(std::int64_t payout, std::int32_t maxWin)
     return std::to_string(payout);
 }
 
-Settlement SettleSheet(Side outcome, const SheetInput& input, const std::array<Side, kRows>& choices,
-                       std::int32_t maxWin)
+Settlement SettleSheet(
+    Side outcome, const SheetInput& input, const std::array<Side, kRows>& choices, std::int32_t maxWin)
 {
     Settlement settlement;
     const auto values = ReadSheet(input);

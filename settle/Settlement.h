@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Velmora developers
+// SPDX-License-Identifier: MIT
+
 #pragma once
 
 #include <array>
@@ -25,8 +28,8 @@ struct SheetInput {
 
 // The values a settlement works with, each converted once from its text.
 struct SheetValues {
-    std::int32_t ratio1 = 0;                              // greater than 0
-    std::int32_t ratio2 = 0;                              // greater than 0
+    std::int32_t ratio1 = 0; // greater than 0
+    std::int32_t ratio2 = 0; // greater than 0
     std::array<std::optional<std::int32_t>, kRows> stakes; // std::nullopt: an empty stake, no bet; else > 0
 };
 
@@ -49,8 +52,8 @@ enum class RowLook { Untouched, Won, Lost };
 
 struct RowResult {
     RowLook look = RowLook::Untouched;
-    std::string amount;          // Won: the amount text
-    std::u16string_view stake;   // Lost: the stake text exactly as typed
+    std::string amount; // Won: the amount text
+    std::u16string_view stake; // Lost: the stake text exactly as typed
 };
 
 struct Settlement {
@@ -60,7 +63,7 @@ struct Settlement {
 
 // Settles the whole sheet for an outcome: one reading of the sheet, then for
 // every row with a stake whether it won (and what) or lost.
-[[nodiscard]] Settlement SettleSheet(Side outcome, const SheetInput& input, const std::array<Side, kRows>& choices,
-                                     std::int32_t maxWin);
+[[nodiscard]] Settlement SettleSheet(
+    Side outcome, const SheetInput& input, const std::array<Side, kRows>& choices, std::int32_t maxWin);
 
 } // namespace settle

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Velmora developers
+// SPDX-License-Identifier: MIT
+
 #include "CachingStyle.h"
 
 #include <QPainter>
@@ -66,8 +69,8 @@ bool CanCopy(const QPainter& painter, qreal ratio)
 
 } // namespace
 
-void CachingStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
-                                 const QWidget* widget) const
+void CachingStyle::drawPrimitive(
+    PrimitiveElement element, const QStyleOption* option, QPainter* painter, const QWidget* widget) const
 {
     const qreal ratio = painter->device()->devicePixelRatio();
     const bool cached = element == PE_PanelLineEdit || element == PE_IndicatorRadioButton;

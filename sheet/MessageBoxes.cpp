@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Velmora developers
+// SPDX-License-Identifier: MIT
+
 #include "MessageBoxes.h"
 
 #include <QAbstractButton>
@@ -17,8 +20,8 @@ namespace {
 
 xcb_atom_t Atom(xcb_connection_t* connection, const char* name)
 {
-    const xcb_intern_atom_cookie_t cookie =
-        xcb_intern_atom(connection, 0, static_cast<std::uint16_t>(std::strlen(name)), name);
+    const xcb_intern_atom_cookie_t cookie
+        = xcb_intern_atom(connection, 0, static_cast<std::uint16_t>(std::strlen(name)), name);
     xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(connection, cookie, nullptr);
     const xcb_atom_t atom = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
     std::free(reply);
@@ -62,7 +65,10 @@ int Run(QMessageBox& box, const QWidget* window)
 
 } // namespace
 
-QtMessageBoxes::QtMessageBoxes(const QWidget* window) : window_(window) {}
+QtMessageBoxes::QtMessageBoxes(const QWidget* window)
+    : window_(window)
+{
+}
 
 void QtMessageBoxes::Inform(const QString& title, const QString& text)
 {

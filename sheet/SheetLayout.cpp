@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Velmora developers
+// SPDX-License-Identifier: MIT
+
 #include "SheetLayout.h"
 
 #include <QCoreApplication>
@@ -44,7 +47,7 @@ struct ControlDef {
     QRect place = {}; // relative to the parent
     QString text = {};
     FontDef font = {}; // of a panel: what its controls inherit
-    int tab = -1;      // place in the parent's Tab order; -1 for none
+    int tab = -1; // place in the parent's Tab order; -1 for none
     bool checked = false;
     QColor colour = {}; // the text colour, where it is not the default
     bool textLeftOfButton = false;
@@ -89,9 +92,12 @@ struct RowLabels {
 };
 
 constexpr RowLabels kRowLabels[settle::kRows] = {
-    {"lbl4", "lbl2", "lbl6", "lbl5"},     {"lbl9", "lbl11", "lbl10", "lbl12"},
-    {"lbl13", "lbl15", "lbl14", "lbl16"}, {"lbl19", "lbl21", "lbl20", "lbl22"},
-    {"lbl23", "lbl25", "lbl24", "lbl26"}, {"lbl27", "lbl29", "lbl28", "lbl30"},
+    {"lbl4", "lbl2", "lbl6", "lbl5"},
+    {"lbl9", "lbl11", "lbl10", "lbl12"},
+    {"lbl13", "lbl15", "lbl14", "lbl16"},
+    {"lbl19", "lbl21", "lbl20", "lbl22"},
+    {"lbl23", "lbl25", "lbl24", "lbl26"},
+    {"lbl27", "lbl29", "lbl28", "lbl30"},
     {"lbl31", "lbl33", "lbl32", "lbl34"},
 };
 
@@ -100,7 +106,8 @@ constexpr Qt::Alignment kRowLabel = Qt::AlignLeft | Qt::AlignVCenter;
 
 void AddFightPanel(std::vector<ControlDef>& controls)
 {
-    // clang-format off: one control a line or two, its values named
+    // One control a line or two, its values named.
+    // clang-format off
     controls.insert(controls.end(), {
         {.name = "pnl1", .kind = Kind::Panel, .place = {8, 8, 809, 153}, .font = Bold(16), .tab = 0},
         {.parent = "pnl1", .name = "lbl7", .kind = Kind::Label, .place = {16, 0, 77, 19},
@@ -148,7 +155,8 @@ void AddPlayerRow(std::vector<ControlDef>& controls, int row)
     const QString n = QString::number(row);
     const RowLabels& labels = kRowLabels[row - 1];
     const auto named = [row](const char* text) { return Layout::tr(text).arg(row); };
-    // clang-format off: one control a line or two, its values named
+    // One control a line or two, its values named.
+    // clang-format off
     controls.insert(controls.end(), {
         {.name = panel, .kind = Kind::Panel, .place = {8, 168 + 80 * (row - 1), 809, 73}, .font = Bold(15),
          .tab = row},
@@ -189,7 +197,8 @@ void AddPlayerRow(std::vector<ControlDef>& controls, int row)
 
 void AddButtonsAndOverlays(std::vector<ControlDef>& controls)
 {
-    // clang-format off: one control a line or two, its values named
+    // One control a line or two, its values named.
+    // clang-format off
     controls.insert(controls.end(), {
         // "Х" is the Cyrillic capital letter Ha, used as a cross.
         {.name = "ForClose", .kind = Kind::Button, .place = {824, 168, 65, 553}, .text = QString(QChar(0x0425)),
@@ -302,9 +311,8 @@ void SetTabOrder(const std::vector<ControlDef>& controls, const QHash<QString, Q
         else
             stops.push_back({panelTab.value(def.parent), def.tab, built.value(def.name)});
     }
-    std::stable_sort(stops.begin(), stops.end(), [](const Stop& a, const Stop& b) {
-        return a.outer != b.outer ? a.outer < b.outer : a.inner < b.inner;
-    });
+    std::stable_sort(stops.begin(), stops.end(),
+        [](const Stop& a, const Stop& b) { return a.outer != b.outer ? a.outer < b.outer : a.inner < b.inner; });
     for (std::size_t i = 1; i < stops.size(); ++i)
         QWidget::setTabOrder(stops[i - 1].widget, stops[i].widget);
 }

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Velmora developers
+// SPDX-License-Identifier: MIT
+
 #include "TForm1.h"
 
 #include "ApplicationTitle.h"
@@ -138,9 +141,8 @@ void TForm1::FormCreate()
 // group with none selected is skipped by Tab.
 void TForm1::RefreshTabStops()
 {
-    const auto refresh = [](QRadioButton* button) {
-        button->setFocusPolicy(button->isChecked() ? Qt::StrongFocus : Qt::ClickFocus);
-    };
+    const auto refresh
+        = [](QRadioButton* button) { button->setFocusPolicy(button->isChecked() ? Qt::StrongFocus : Qt::ClickFocus); };
     for (QRadioButton* button : {sheet_.win1, sheet_.win2, sheet_.noWin})
         refresh(button);
     for (auto& row : sheet_.rows)
@@ -156,7 +158,8 @@ void TForm1::ClearResults()
 
 TForm1::Texts TForm1::ReadTexts() const
 {
-    Texts texts{sheet_.nameBatleMan1->text(), sheet_.nameBatleMan2->text(), sheet_.kurs1->text(), sheet_.kurs2->text(), {}};
+    Texts texts{
+        sheet_.nameBatleMan1->text(), sheet_.nameBatleMan2->text(), sheet_.kurs1->text(), sheet_.kurs2->text(), {}};
     for (int i = 0; i < settle::kRows; ++i)
         texts.stakes[i] = sheet_.rows[i].stavka->text();
     return texts;
@@ -210,8 +213,8 @@ void TForm1::SettleFor(settle::Side outcome)
     for (int i = 0; i < settle::kRows; ++i) {
         const auto& vib = sheet_.rows[i].vib;
         choices[i] = vib[0]->isChecked() ? settle::Side::Fighter1
-                     : vib[1]->isChecked() ? settle::Side::Fighter2
-                                           : settle::Side::Draw;
+            : vib[1]->isChecked()        ? settle::Side::Fighter2
+                                         : settle::Side::Draw;
     }
     const settle::Settlement result = settle::SettleSheet(outcome, texts.Input(), choices, MaxWin);
     if (!result.inputOk) {
@@ -342,7 +345,7 @@ void TForm1::FitFrame()
     const QRect available = screen()->availableGeometry();
     const QSize size = kWindowSize.boundedTo(available.size());
     const QPoint position(std::clamp(kWindowPosition.x(), available.left(), available.right() + 1 - size.width()),
-                          std::clamp(kWindowPosition.y(), available.top(), available.bottom() + 1 - size.height()));
+        std::clamp(kWindowPosition.y(), available.top(), available.bottom() + 1 - size.height()));
     // The client area's place, not the frame's: until the widget hears of its
     // new frame, move() takes it for the place it already has.
     setGeometry(QRect(position, size).marginsRemoved(frame));

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Velmora developers
+// SPDX-License-Identifier: MIT
+
 // Draws the program's pictures from its own source: the help picture (a
 // rendering of the real sheet with numbered frames and a legend), the About
 // picture and the icon. Usage: draw_pictures RESOURCES_FOLDER
@@ -147,13 +150,13 @@ QImage HelpPicture(const QString& family, QStringList& faults)
     const Item items[] = {
         {{{"NameBatleMan1"}, {"NameBatleMan2"}}, Side::Right, QColor(220, 0, 0), "поле для имени бойца;"},
         {{{"Win2"}}, Side::Right, QColor(255, 140, 0),
-         "переключатель, которым отмечают победителя или исход боя; он запускает расчёт;"},
+            "переключатель, которым отмечают победителя или исход боя; он запускает расчёт;"},
         {{{"Kurs1"}, {"Kurs2"}}, Side::Right, QColor(0, 150, 0), "поля соотношения ставок;"},
         {{{"Gamer1"}}, Side::Right, QColor(0, 0, 230), "поле для имени игрока;"},
         {{{"Stavka1"}}, Side::Right, QColor(160, 0, 200), "поле для величины ставки игрока;"},
         // Row 2's draw button lies right beside it and row 3 below.
         {{{"Vib2_2"}}, Side::Below, QColor(0, 170, 190),
-         "переключатель, которым игрок выбирает победителя или исход боя;"},
+            "переключатель, которым игрок выбирает победителя или исход боя;"},
         {{{"lbl5", "SummaItog1"}}, Side::Right, QColor(200, 0, 120), "сумма, проигранная после поражения;"},
         {{{"lbl12", "SummaItog2"}}, Side::Right, QColor(120, 80, 0), "сумма, выигранная после победы;"},
         {{{"Fake1"}}, Side::Left, QColor(90, 90, 90), "кнопка, сбрасывающая ставку игрока."},
@@ -179,7 +182,9 @@ QImage HelpPicture(const QString& family, QStringList& faults)
             QRect ring;
             for (const QString& name : names) {
                 if (!controls.contains(name))
-                    faults << QStringLiteral("item %1 points at %2, which the screenshot does not show").arg(number).arg(name);
+                    faults << QStringLiteral("item %1 points at %2, which the screenshot does not show")
+                                  .arg(number)
+                                  .arg(name);
                 ring |= controls.value(name);
             }
             // Close to the ring's controls: a choice button's neighbour starts
@@ -211,8 +216,8 @@ QImage HelpPicture(const QString& family, QStringList& faults)
 
     // The closing line, its words for "correctly filled" in red; it ends
     // left of where the overlay's "Вернуться" button lies over the picture.
-    const QString parts[] = {"Для расчёта должны быть ", "правильно заполнены",
-                             " поля 1, 2, 3 (общие) и 6 (для каждого игрока)."};
+    const QString parts[]
+        = {"Для расчёта должны быть ", "правильно заполнены", " поля 1, 2, 3 (общие) и 6 (для каждого игрока)."};
     int x = 12;
     y += 6;
     for (int i = 0; i < 3; ++i) {
@@ -240,10 +245,10 @@ void DrawEmblem(QPainter& p, const QRectF& box)
     const qreal w = box.width(), h = box.height();
     shield.moveTo(box.left() + w * 0.5, box.top());
     shield.lineTo(box.right(), box.top() + h * 0.15);
-    shield.cubicTo(box.right(), box.top() + h * 0.65, box.left() + w * 0.75, box.top() + h * 0.85,
-                   box.left() + w * 0.5, box.bottom());
+    shield.cubicTo(box.right(), box.top() + h * 0.65, box.left() + w * 0.75, box.top() + h * 0.85, box.left() + w * 0.5,
+        box.bottom());
     shield.cubicTo(box.left() + w * 0.25, box.top() + h * 0.85, box.left(), box.top() + h * 0.65, box.left(),
-                   box.top() + h * 0.15);
+        box.top() + h * 0.15);
     shield.closeSubpath();
     QLinearGradient fill(box.topLeft(), box.bottomRight());
     fill.setColorAt(0, QColor(30, 60, 170));

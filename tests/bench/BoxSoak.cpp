@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Velmora developers
+// SPDX-License-Identifier: MIT
+
 // An evening of message boxes: the program's own start-up and window, with
 // its real boxes answered by a timer. Each round raises the input-error box
 // (an outcome selected with an empty fighter name) and the bet-reset
@@ -15,11 +18,12 @@
 #include <QRadioButton>
 #include <QTimer>
 
+#include <unistd.h>
+
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <string>
-#include <unistd.h>
 
 namespace {
 
@@ -44,7 +48,10 @@ T* Find(QWidget& window, const char* name)
 
 class Soak : public QObject {
 public:
-    Soak(QWidget& window, int rounds) : QObject(&window), window_(window), rounds_(rounds)
+    Soak(QWidget& window, int rounds)
+        : QObject(&window)
+        , window_(window)
+        , rounds_(rounds)
     {
         connect(&answer_, &QTimer::timeout, this, &Soak::Answer);
         answer_.start(0);
@@ -64,7 +71,7 @@ public:
             if (round == rounds_ / 2 + 1)
                 half = ResidentMiB();
             outcomes[round % 2]->click(); // becomes selected: the error box
-            reset->click();               // a stake: the question, answered No
+            reset->click(); // a stake: the question, answered No
             const int boxes = 2 * round;
             if (boxes == 100 || boxes % 1000 == 0) {
                 const double rss = ResidentMiB();
@@ -78,7 +85,7 @@ public:
         std::printf("boxes answered: %d (unexpected: %d)\n", answered_, unexpected_);
         std::printf("after 100 boxes %.2f MiB, at half %.2f MiB, at the end %.2f MiB\n", first, half, last);
         std::printf("second half: %+.2f %%; whole run beyond the first 100 boxes: %+.2f MiB\n",
-                    (last - half) / half * 100.0, last - first);
+            (last - half) / half * 100.0, last - first);
         QCoreApplication::quit();
     }
 

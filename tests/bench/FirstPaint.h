@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Velmora developers
+// SPDX-License-Identifier: MIT
+
 #pragma once
 
 // Reports the moment the first frame has been painted (the first paint
@@ -16,7 +19,11 @@
 
 class FirstPaint : public QObject {
 public:
-    explicit FirstPaint(QWidget* window) : QObject(window) { QCoreApplication::instance()->installEventFilter(this); }
+    explicit FirstPaint(QWidget* window)
+        : QObject(window)
+    {
+        QCoreApplication::instance()->installEventFilter(this);
+    }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override

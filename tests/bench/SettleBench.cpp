@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Velmora developers
+// SPDX-License-Identifier: MIT
+
 // The exact emulation against a naive version on the processor's own
 // long double, one row and one whole sheet each.
 #include "ExtendedArithmetic.h"
@@ -7,9 +10,9 @@
 #include <benchmark/benchmark.h>
 
 #include <array>
+#include <cstdint>
 #include <cstdio>
 #include <map>
-#include <cstdint>
 #include <random>
 #include <string>
 #include <vector>
@@ -64,9 +67,7 @@ struct SheetTexts {
     std::u16string fighter1 = u"Иванов", fighter2 = u"Петров", kurs1 = u"13", kurs2 = u"11";
     std::array<std::u16string, settle::kRows> stakes = {u"6", u"12", u" 007", u"$A", u"100", u"49", u"41"};
     std::array<settle::Side, settle::kRows> choices = {settle::Side::Fighter1, settle::Side::Fighter2,
-                                                       settle::Side::Draw,     settle::Side::Fighter1,
-                                                       settle::Side::Fighter1, settle::Side::Draw,
-                                                       settle::Side::Fighter1};
+        settle::Side::Draw, settle::Side::Fighter1, settle::Side::Fighter1, settle::Side::Draw, settle::Side::Fighter1};
     explicit SheetTexts(int rows)
     {
         for (int i = rows; i < settle::kRows; ++i)
@@ -83,8 +84,8 @@ struct SheetTexts {
 
 // The whole-sheet settlement as it would be written on the hardware long
 // double, for comparison.
-settle::Settlement NaiveSettleSheet(settle::Side outcome, const settle::SheetInput& input,
-                                    const std::array<settle::Side, settle::kRows>& choices)
+settle::Settlement NaiveSettleSheet(
+    settle::Side outcome, const settle::SheetInput& input, const std::array<settle::Side, settle::kRows>& choices)
 {
     settle::Settlement result;
     result.inputOk = settle::CheckInput(input);
@@ -139,8 +140,8 @@ public:
             const double exact = nanoseconds_[std::string("BM_") + what + "Exact" + arg];
             const double naive = nanoseconds_[std::string("BM_") + what + "NaiveLongDouble" + arg];
             if (exact > 0 && naive > 0)
-                std::printf("%s: exact %.1f ns, naive long double %.1f ns, ratio %.2f\n", what, exact, naive,
-                            exact / naive);
+                std::printf(
+                    "%s: exact %.1f ns, naive long double %.1f ns, ratio %.2f\n", what, exact, naive, exact / naive);
         }
     }
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Velmora developers
+// SPDX-License-Identifier: MIT
+
 // In-process: from an outcome selection to all seven slots written.
 #include "MessageBoxes.h"
 #include "TForm1.h"
@@ -7,7 +10,6 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QTest>
-
 #include <benchmark/benchmark.h>
 
 namespace {

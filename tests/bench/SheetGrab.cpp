@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Velmora developers
+// SPDX-License-Identifier: MIT
+
 // Grabs the window in a few looks that exercise every kind of control and
 // state (focus, hover, checked and unchecked, settled, disabled) and writes
 // them as PNG files into DIR, so that two builds can be compared to the

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Velmora developers
+// SPDX-License-Identifier: MIT
+
 // Start-up of the program against a floor: the CPU time (user + system)
 // from exec to the first painted frame, the wall-clock time to it and the
 // peak resident memory, as medians of alternating runs. The probes end the

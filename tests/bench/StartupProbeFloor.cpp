@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Velmora developers
+// SPDX-License-Identifier: MIT
+
 // The floor: a minimal Qt Widgets window with a dozen controls.
 #include "FirstPaint.h"
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Velmora developers
+// SPDX-License-Identifier: MIT
+
 // The program's own start-up, up to the first frame.
 #include "FirstPaint.h"
 #include "RunVelmora.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Velmora developers
+// SPDX-License-Identifier: MIT
+
 // Counts the pixels of a picture's rectangle that are plainly red or plainly blue, as the sheet
 // draws lost and won amounts: pixelcount FILE.png X Y WIDTH HEIGHT red|blue
 #include <QColor>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Velmora developers
+// SPDX-License-Identifier: MIT
+
 // Saves a picture of the whole X screen: grabscreen FILE.png
 #include <QGuiApplication>
 #include <QPixmap>

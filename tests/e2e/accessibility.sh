@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Velmora developers
+# SPDX-License-Identifier: MIT
 # End-to-end: the real program under openbox, read through the accessibility
 # bus (AT-SPI) of a session bus of its own, as a screen reader reads it.
 # Usage: accessibility.sh VELMORA

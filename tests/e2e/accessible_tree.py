@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Velmora developers
+# SPDX-License-Identifier: MIT
+
 """Reads the running program's controls through the accessibility bus (AT-SPI)
 and fails when a control a screen reader reaches has no name, or when an
 overlay picture is unnamed or the help picture's legend is not told in words.

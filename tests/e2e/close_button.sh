@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Velmora developers
+# SPDX-License-Identifier: MIT
 # End-to-end: the real program in a real X server with a window manager. Waits for the window
 # "Velmora", saves a screenshot, checks the window's properties, clicks "Х" and expects exit
 # code 0.

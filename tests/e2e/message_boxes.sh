@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Velmora developers
+# SPDX-License-Identifier: MIT
 # End-to-end: the program's three message boxes as the window manager sees
 # them. Raises each one in the real program under Xvfb and openbox, reads its
 # properties from the X server, saves a screenshot, answers it, and ends the

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Velmora developers
+# SPDX-License-Identifier: MIT
 # Started without a reachable desktop, the program says so in one line on
 # standard error and exits with status 1, without Qt's abort. Named on the
 # command line or in the environment, a platform still starts, and Qt's

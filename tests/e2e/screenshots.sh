@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Velmora developers
+# SPDX-License-Identifier: MIT
 # End-to-end: drives the real program under openbox with the mouse and keyboard and saves
 # screenshots of the initial sheet, a settled sheet, the help overlay and the About overlay.
 # A few pixels of each are checked, so a broken look fails the test.

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Velmora developers
+# SPDX-License-Identifier: MIT
 # End-to-end: the outer frame of the real program's window under the openbox window manager, on
 # screens of several sizes and scale factors, read from the X server: the client window's place
 # and size widened by the frame extents the window manager reports (_NET_FRAME_EXTENTS).

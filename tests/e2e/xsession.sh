@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Velmora developers
+# SPDX-License-Identifier: MIT
 # Sourced by the end-to-end tests: starts a private X server with the openbox
 # window manager and exports DISPLAY. Both end when the sourcing script exits.
 # Usage: [XSESSION_SCREEN=WIDTHxHEIGHT] source xsession.sh   (default 1280x1024)

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Velmora developers
+// SPDX-License-Identifier: MIT
+
 // libFuzzer target: the conversion and the whole-sheet settlement on
 // arbitrary texts. The input is split at 0xFFFF units into the sheet's
 // eleven texts and read as UTF-16. Where long double has a 64-bit

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Velmora developers
+# SPDX-License-Identifier: MIT
 # Builds the .deb from BUILD_DIR and checks it as a distribution would: lintian at its
 # pedantic level, the AppStream and desktop files, the version in every place, and that the
 # package owns every file the install puts down, so that removing it leaves nothing.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Velmora developers
+// SPDX-License-Identifier: MIT
+
 // Measures candidate faces for the sheet against its design: every label that
 // sizes itself to its text, set in each face, against the size the label had
 // in the designed font (Tahoma Bold), and how much more ink each face's bold
@@ -48,7 +51,7 @@ struct Face {
     const char* title;
     const char* family;
     const char* regularStyle; // the family's regular face
-    bool synthetic;           // bold made by Qt from the regular outlines
+    bool synthetic; // bold made by Qt from the regular outlines
 };
 
 constexpr Face kFaces[] = {
@@ -100,7 +103,7 @@ int main(int argc, char* argv[])
 
     const QStringList installed = QFontDatabase::families();
     std::printf("%-40s %9s %9s %12s %9s %9s  %s\n", "face", "mean |dw|", "worst |dw|", "worst label", "worst |dh|",
-                "link dh", "bitmap strikes");
+        "link dh", "bitmap strikes");
     QString details;
     for (const Face& face : kFaces) {
         if (!installed.contains(QString::fromLatin1(face.family))) {
@@ -110,8 +113,8 @@ int main(int argc, char* argv[])
         double sum = 0, worst = 0;
         int worstHeight = 0;
         const char* worstLabel = "";
-        details += QStringLiteral("\n%1 (%2)\n").arg(QString::fromLatin1(face.title),
-                                                     QRawFont::fromFont(Bold(face, 15)).familyName());
+        details += QStringLiteral("\n%1 (%2)\n")
+                       .arg(QString::fromLatin1(face.title), QRawFont::fromFont(Bold(face, 15)).familyName());
         for (const DesignedLabel& label : kLabels) {
             const QFontMetrics metrics(Bold(face, label.pixelSize));
             const int w = metrics.horizontalAdvance(QString::fromUtf8(label.text));
@@ -144,7 +147,7 @@ int main(int argc, char* argv[])
                        .arg(kLink.width, 3)
                        .arg(kLink.height, 2);
         std::printf("%-40s %8.1f%% %8.1f%% %12s %7d px %6d px  %s\n", face.title, sum / std::size(kLabels), worst,
-                    worstLabel, worstHeight, link.height() - kLink.height, HasBitmapStrikes(Bold(face, 15)) ? "yes" : "no");
+            worstLabel, worstHeight, link.height() - kLink.height, HasBitmapStrikes(Bold(face, 15)) ? "yes" : "no");
     }
     std::printf("%s", qPrintable(details));
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Velmora developers
+// SPDX-License-Identifier: MIT
+
 // The integer emulation of the extended quotient-then-product against the
 // processor's own 80-bit arithmetic: live where the processor has it, and
 // everywhere through vectors it wrote once.
@@ -26,8 +29,8 @@ std::int64_t HardwareExtended(std::int32_t ka, std::int32_t kb, std::int32_t s)
 
 std::vector<std::int32_t> Boundaries()
 {
-    std::vector<std::int32_t> values = {1, 2, 3, 5, 7, 10, 11, 13, 41, 49, 50, 51, 99, 100, 1000, 65535, 65536,
-                                        2147483646, 2147483647};
+    std::vector<std::int32_t> values
+        = {1, 2, 3, 5, 7, 10, 11, 13, 41, 49, 50, 51, 99, 100, 1000, 65535, 65536, 2147483646, 2147483647};
     for (int bit = 1; bit < 31; ++bit) {
         const std::int32_t power = std::int32_t{1} << bit;
         values.insert(values.end(), {power - 1, power, power + 1});

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Velmora developers
+// SPDX-License-Identifier: MIT
+
 #include "IntegerConversion.h"
 
 #include <gtest/gtest.h>
@@ -20,7 +23,8 @@ namespace {
 class ExactBuffer {
 public:
     explicit ExactBuffer(std::u16string_view text)
-        : units_(std::make_unique<char16_t[]>(text.size())), size_(text.size())
+        : units_(std::make_unique<char16_t[]>(text.size()))
+        , size_(text.size())
     {
         text.copy(units_.get(), size_);
     }
@@ -112,20 +116,31 @@ const ConversionCase kCases[] = {
     {"DecimalPoint", u"1.0", std::nullopt},
     {"Exponent", u"1e3", std::nullopt},
     {"Comma", u"1,000", std::nullopt},
-    {"EmbeddedNul", std::u16string(u"12\0" "3", 4), std::nullopt},
-    {"LeadingNul", std::u16string(u"\0" "5", 2), std::nullopt},
+    {"EmbeddedNul",
+        std::u16string(u"12\0"
+                       "3",
+            4),
+        std::nullopt},
+    {"LeadingNul",
+        std::u16string(u"\0"
+                       "5",
+            2),
+        std::nullopt},
     {"ArabicIndicDigit", u"\u0661", std::nullopt},
     {"FullwidthDigit", u"\uFF11", std::nullopt},
     {"NonBreakingSpace", u"\u00A012", std::nullopt},
     {"CyrillicLetter", u"\u0425", std::nullopt},
-    {"LoneSurrogate", u"\xD800" "1", std::nullopt},
+    {"LoneSurrogate",
+        u"\xD800"
+        "1",
+        std::nullopt},
     {"MegabyteOfBlanksThenDigit", std::u16string(1 << 20, u' ') + u"9", 9},
     {"MegabyteOfDigits", std::u16string(1 << 20, u'9'), std::nullopt},
     {"MegabyteOfHexZeros", u"$" + std::u16string(1 << 20, u'0'), 0},
 };
 
-INSTANTIATE_TEST_SUITE_P(Texts, ConversionTest, testing::ValuesIn(kCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Texts, ConversionTest, testing::ValuesIn(kCases), [](const auto& info) { return std::string(info.param.name); });
 
 // Random values over the whole range, with the edges drawn often, each
 // written by the C library and read back.
@@ -139,8 +154,8 @@ public:
         case 1:
             return std::uniform_int_distribution<std::int32_t>(-1000, 1000)(random_);
         default:
-            return std::uniform_int_distribution<std::int32_t>(std::numeric_limits<std::int32_t>::min(),
-                                                               std::numeric_limits<std::int32_t>::max())(random_);
+            return std::uniform_int_distribution<std::int32_t>(
+                std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max())(random_);
         }
     }
     std::size_t Count(std::size_t most) { return random_() % (most + 1); }
@@ -150,7 +165,7 @@ public:
 private:
     std::mt19937_64 random_{20261218};
     static constexpr std::int32_t edges_[] = {0, 1, -1, 9, 10, 15, 16, 255, 256, 0x7FFFFFFF, -0x7FFFFFFF - 1,
-                                             -0x7FFFFFFF, 0x7FFFFFFE, 0x0FFFFFFF, 0x10000000};
+        -0x7FFFFFFF, 0x7FFFFFFE, 0x0FFFFFFF, 0x10000000};
 };
 
 constexpr int kRounds = 20000;
@@ -184,8 +199,9 @@ TEST(ConversionPropertyTest, EveryHexadecimalFormReadsBack)
         text += prefixes[values.Count(4)];
         text += std::string(values.Count(12), '0') + digits;
         // "-" negates the 32 bits modulo 2^32; the smallest value is its own negation.
-        const std::int32_t expected =
-            !minus ? value : value == std::numeric_limits<std::int32_t>::min() ? value : -value;
+        const std::int32_t expected = !minus                    ? value
+            : value == std::numeric_limits<std::int32_t>::min() ? value
+                                                                : -value;
         const ExactBuffer buffer(Widen(text));
         ASSERT_EQ(settle::ToInt32(buffer.View()), expected) << text;
     }

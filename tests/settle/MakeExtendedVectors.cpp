@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Velmora developers
+// SPDX-License-Identifier: MIT
+
 // Writes the test vectors of the extended payout, trunc(numerator /
 // denominator * stake), as the processor's own 80-bit arithmetic computes it.
 // Run once on a processor whose long double has a 64-bit significand (x86-64
@@ -77,8 +80,8 @@ int main()
 
     std::printf("# numerator denominator stake payout: trunc(numerator / denominator * stake) in 80-bit\n"
                 "# extended arithmetic (x86-64 long double), written by MakeExtendedVectors.cpp.\n");
-    const Vector edges[] = {{1, 41, 41},         {1, 49, 49},         {13, 11, 11},
-                            {2147483647, 1, 2147483647}, {1, 2147483647, 2147483647}, {2147483647, 2147483646, 1}};
+    const Vector edges[] = {{1, 41, 41}, {1, 49, 49}, {13, 11, 11}, {2147483647, 1, 2147483647},
+        {1, 2147483647, 2147483647}, {2147483647, 2147483646, 1}};
     for (const auto* kind : {&offTrue, &offDouble, &plain})
         for (const Vector& v : *kind)
             std::printf("%d %d %d %lld\n", v.numerator, v.denominator, v.stake, static_cast<long long>(Extended(v)));

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Velmora developers
+// SPDX-License-Identifier: MIT
+
 #include "Settlement.h"
 
 #include <gtest/gtest.h>
@@ -52,8 +55,8 @@ const PayoutCase kPayouts[] = {
     {"TinyQuotientSmallStake", Side::Fighter2, 2147483647, 1, 2147483646, 0},
 };
 
-INSTANTIATE_TEST_SUITE_P(Rules, PayoutTest, testing::ValuesIn(kPayouts),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Rules, PayoutTest, testing::ValuesIn(kPayouts), [](const auto& info) { return std::string(info.param.name); });
 
 struct AmountCase {
     const char* name;
@@ -82,7 +85,7 @@ const AmountCase kAmounts[] = {
     {"Small", 18, "18"},
 };
 
-INSTANTIATE_TEST_SUITE_P(Texts, AmountTextTest, testing::ValuesIn(kAmounts),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Texts, AmountTextTest, testing::ValuesIn(kAmounts), [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

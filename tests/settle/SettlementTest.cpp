@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Velmora developers
+// SPDX-License-Identifier: MIT
+
 #include "Settlement.h"
 
 #include <gtest/gtest.h>
@@ -64,8 +67,10 @@ const CheckCase kChecks[] = {
     {"ZeroRatio2Hex", With([](Sheet& s) { s.ratio2 = u"$0"; }), false},
     {"NegativeRatio", With([](Sheet& s) { s.ratio2 = u"-3"; }), false},
     {"HexRatio", With([](Sheet& s) { s.ratio1 = u"$A"; }), true},
-    {"GoodStakes", With([](Sheet& s) { s.stakes = {u"6", u"12", u" 007", u"$A", u"-$FFFFFFFF", u"2147483647", u""}; }),
-     true},
+    {"GoodStakes", With([](Sheet& s) {
+         s.stakes = {u"6", u"12", u" 007", u"$A", u"-$FFFFFFFF", u"2147483647", u""};
+     }),
+        true},
     {"ZeroStake", With([](Sheet& s) { s.stakes[3] = u"0"; }), false},
     {"NegativeStake", With([](Sheet& s) { s.stakes[6] = u"-1"; }), false},
     {"HexMinusOneStake", With([](Sheet& s) { s.stakes[0] = u"$FFFFFFFF"; }), false},
@@ -73,11 +78,15 @@ const CheckCase kChecks[] = {
     {"StakeTrailingBlank", With([](Sheet& s) { s.stakes[2] = u"5 "; }), false},
     {"StakeDecimalPoint", With([](Sheet& s) { s.stakes[2] = u"5.0"; }), false},
     {"StakeBlanksOnly", With([](Sheet& s) { s.stakes[4] = u"   "; }), false},
-    {"BadStakeWithBadFightPanel", With([](Sheet& s) { s.fighter1.clear(); s.stakes[5] = u"x"; }), false},
+    {"BadStakeWithBadFightPanel", With([](Sheet& s) {
+         s.fighter1.clear();
+         s.stakes[5] = u"x";
+     }),
+        false},
 };
 
-INSTANTIATE_TEST_SUITE_P(Sheets, CheckInputTest, testing::ValuesIn(kChecks),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Sheets, CheckInputTest, testing::ValuesIn(kChecks), [](const auto& info) { return std::string(info.param.name); });
 
 TEST(SettleSheetTest, SettlesTheRoadOfOneSettlement)
 {

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Velmora developers
+// SPDX-License-Identifier: MIT
+
 // The link on the About overlay: opened by a left click inside it and by
 // nothing else, and drawn.
 

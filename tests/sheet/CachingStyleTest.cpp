@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Velmora developers
+// SPDX-License-Identifier: MIT
+
 // The caching style must paint exactly what the style it wraps paints, in
 // every state, at every size and pixel ratio, whether it draws or copies.
 #include "CachingStyle.h"
@@ -33,7 +36,7 @@ private:
                     for (const QStyle::State enabled : {QStyle::State_Enabled, QStyle::State_None})
                         for (const QStyle::State active : {QStyle::State_Active, QStyle::State_None}) {
                             const QPalette::ColorGroup group = !enabled ? QPalette::Disabled
-                                                               : active ? QPalette::Active
+                                : active                                ? QPalette::Active
                                                                         : QPalette::Inactive;
                             looks.append({size, focus | hover | enabled | active, group});
                         }
@@ -81,11 +84,11 @@ private slots:
             for (const Look& look : Looks()) {
                 const QImage expected = Paint(*base, look, ratio, format);
                 QVERIFY2(Paint(caching, look, ratio, format) == expected,
-                         qPrintable(QStringLiteral("pass %1, %2x%3, state %4")
-                                        .arg(pass)
-                                        .arg(look.size.width())
-                                        .arg(look.size.height())
-                                        .arg(look.state.toInt(), 0, 16)));
+                    qPrintable(QStringLiteral("pass %1, %2x%3, state %4")
+                                   .arg(pass)
+                                   .arg(look.size.width())
+                                   .arg(look.size.height())
+                                   .arg(look.state.toInt(), 0, 16)));
             }
         }
     }

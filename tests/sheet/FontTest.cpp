@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Velmora developers
+// SPDX-License-Identifier: MIT
+
 // The faces the sheet is drawn in, looked at as rendered glyphs rather than as
 // the weights Qt reports: a bold face whose outlines are regular, embedded
 // bitmaps that replace some glyphs, or a glyph taken from a fallback face all

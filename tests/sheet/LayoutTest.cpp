@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Velmora developers
+// SPDX-License-Identifier: MIT
+
 // Every control of the sheet against the designed layout, written out here
 // on its own so that a wrong entry in the window's layout table shows as a
 // difference.
@@ -33,11 +36,11 @@ struct Control {
     QString text = {};
     Font font = {};
     QColor colour = {}; // invalid: the style's own text colour
-    int tab = -1;       // place in the Tab order among its siblings; -1: not a Tab stop
+    int tab = -1; // place in the Tab order among its siblings; -1: not a Tab stop
     bool checked = false;
     bool textLeft = false; // radio buttons: the text is left of the button
-    bool hidden = false;   // hidden at first display
-    int chainIndex = -1;   // place in the window's whole focus chain, worked out from `tab`
+    bool hidden = false; // hidden at first display
+    int chainIndex = -1; // place in the window's whole focus chain, worked out from `tab`
 };
 
 const QColor kBlue(0, 0, 255);
@@ -47,12 +50,17 @@ constexpr bool kRegular = false;
 
 // The labels of player row i: player, stake, choice and status.
 const char* const kRowLabels[7][4] = {
-    {"lbl4", "lbl2", "lbl6", "lbl5"},     {"lbl9", "lbl11", "lbl10", "lbl12"},
-    {"lbl13", "lbl15", "lbl14", "lbl16"}, {"lbl19", "lbl21", "lbl20", "lbl22"},
-    {"lbl23", "lbl25", "lbl24", "lbl26"}, {"lbl27", "lbl29", "lbl28", "lbl30"},
+    {"lbl4", "lbl2", "lbl6", "lbl5"},
+    {"lbl9", "lbl11", "lbl10", "lbl12"},
+    {"lbl13", "lbl15", "lbl14", "lbl16"},
+    {"lbl19", "lbl21", "lbl20", "lbl22"},
+    {"lbl23", "lbl25", "lbl24", "lbl26"},
+    {"lbl27", "lbl29", "lbl28", "lbl30"},
     {"lbl31", "lbl33", "lbl32", "lbl34"},
 };
 
+// The design, one control a line or two.
+// clang-format off
 std::vector<Control> DesignedControls()
 {
     std::vector<Control> c = {
@@ -153,6 +161,7 @@ std::vector<Control> DesignedControls()
         stops[i]->chainIndex = static_cast<int>(i);
     return c;
 }
+// clang-format on
 
 const char* ClassName(Kind kind)
 {
@@ -246,8 +255,8 @@ private slots:
             QCOMPARE(QFontInfo(font).bold(), control.font.bold);
             QCOMPARE(font.underline(), control.font.underline);
             const QColor colour = control.colour.isValid()
-                                      ? control.colour
-                                      : QApplication::palette(widget).color(widget->foregroundRole());
+                ? control.colour
+                : QApplication::palette(widget).color(widget->foregroundRole());
             QCOMPARE(widget->palette().color(widget->foregroundRole()), colour);
         }
 

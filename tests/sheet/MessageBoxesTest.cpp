@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Velmora developers
+// SPDX-License-Identifier: MIT
+
 // The real boxes' window: what the window manager and the user get beyond
 // texts and answers (those are checked with the sheet in
 // SettlementWindowTest).
@@ -53,7 +56,7 @@ private slots:
         QCOMPARE(seen.modality, Qt::ApplicationModal);
         const QPoint screen = QGuiApplication::primaryScreen()->availableGeometry().center();
         QVERIFY2((seen.centre - screen).manhattanLength() <= 2,
-                 qPrintable(QStringLiteral("box centre %1,%2").arg(seen.centre.x()).arg(seen.centre.y())));
+            qPrintable(QStringLiteral("box centre %1,%2").arg(seen.centre.x()).arg(seen.centre.y())));
     }
 };
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Velmora developers
+// SPDX-License-Identifier: MIT
+
 #include "SheetFixture.h"
 
 #include <QFile>
@@ -51,8 +54,12 @@ private slots:
         QTest::addColumn<QString>("open");
         QTest::addColumn<QString>("panel");
         QTest::addColumn<QString>("close");
-        QTest::newRow("help") << "HelpInf" << "HelpPanel" << "CloseHelpPanel";
-        QTest::newRow("about") << "About" << "AboutPanel" << "CloseAboutPanel";
+        QTest::newRow("help") << "HelpInf"
+                              << "HelpPanel"
+                              << "CloseHelpPanel";
+        QTest::newRow("about") << "About"
+                               << "AboutPanel"
+                               << "CloseAboutPanel";
     }
 
     void overlaysKeepTheSheet()
@@ -104,12 +111,14 @@ private slots:
         QVERIFY(sheet_.Find("HelpPanel")->isVisible());
         QVERIFY(sheet_.Find("AboutPanel")->isVisible());
         const QPoint middle(450, 380);
-        QVERIFY(sheet_.Find("AboutPanel")->isAncestorOf(sheet_.form()->childAt(middle)) || sheet_.form()->childAt(middle) == sheet_.Find("AboutPanel"));
+        QVERIFY(sheet_.Find("AboutPanel")->isAncestorOf(sheet_.form()->childAt(middle))
+            || sheet_.form()->childAt(middle) == sheet_.Find("AboutPanel"));
 
         sheet_.ClickAt(sheet_.Find("CloseAboutPanel"));
         QVERIFY(!sheet_.Find("AboutPanel")->isVisible());
         QVERIFY(sheet_.Find("HelpPanel")->isVisible());
-        QVERIFY(sheet_.Find("HelpPanel")->isAncestorOf(sheet_.form()->childAt(middle)) || sheet_.form()->childAt(middle) == sheet_.Find("HelpPanel"));
+        QVERIFY(sheet_.Find("HelpPanel")->isAncestorOf(sheet_.form()->childAt(middle))
+            || sheet_.form()->childAt(middle) == sheet_.Find("HelpPanel"));
     }
 
     // Steps through the window as the operator takes them: "click NAME" with
@@ -126,9 +135,8 @@ private slots:
             << QStringList{"key Backtab", "key Space", "click CloseHelpPanel", "typed-at HelpInf"};
         QTest::newRow("help by keyboard both ways")
             << QStringList{"key Backtab", "key Space", "key Tab", "key Space", "typed-at HelpInf"};
-        QTest::newRow("about above help")
-            << QStringList{"click About", "key Tab", "key Space", "click CloseAboutPanel", "typed-at About",
-                           "click CloseHelpPanel", "typed-at HelpInf"};
+        QTest::newRow("about above help") << QStringList{"click About", "key Tab", "key Space", "click CloseAboutPanel",
+            "typed-at About", "click CloseHelpPanel", "typed-at HelpInf"};
     }
 
     void closingAnOverlayGivesTheFocusBack()
@@ -229,8 +237,7 @@ private slots:
     void windowHasTheIcon()
     {
         QTRY_VERIFY(!sheet_.form()->windowIcon().isNull());
-        QCOMPARE(sheet_.form()->windowIcon().availableSizes(),
-                 (QList<QSize>{{16, 16}, {32, 32}, {48, 48}, {64, 64}}));
+        QCOMPARE(sheet_.form()->windowIcon().availableSizes(), (QList<QSize>{{16, 16}, {32, 32}, {48, 48}, {64, 64}}));
     }
 };
 

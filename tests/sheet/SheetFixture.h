@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Velmora developers
+// SPDX-License-Identifier: MIT
+
 #pragma once
 
 // What every window test needs: the window with fake message boxes (or the
@@ -62,10 +65,7 @@ inline char* toString(const ShownBox& box)
 // a scripted answer is answered No and counts as unexpected.
 class FakeBoxes final : public sheet::MessageBoxes {
 public:
-    void Inform(const QString& title, const QString& text) override
-    {
-        shown_.append({ShownBox::Plain, title, text});
-    }
+    void Inform(const QString& title, const QString& text) override { shown_.append({ShownBox::Plain, title, text}); }
 
     bool AskYesNo(const QString& text) override
     {
@@ -161,8 +161,8 @@ private:
         if (!box->isVisible())
             return; // its place and frame are not settled yet
         Seen seen{box->windowTitle(), box->text(), box->icon(), box->standardButtons(), {}, 0,
-                  box->windowIcon().cacheKey(), box->windowFlags(), box->windowModality(),
-                  box->frameGeometry().center(), !answers_.empty()};
+            box->windowIcon().cacheKey(), box->windowFlags(), box->windowModality(), box->frameGeometry().center(),
+            !answers_.empty()};
         for (QAbstractButton* button : box->buttons()) {
             seen.buttonTexts << button->text().remove(u'&');
             seen.buttonsWithIcons += button->icon().isNull() ? 0 : 1;
@@ -240,7 +240,7 @@ public:
         T* typed = qobject_cast<T*>(widget);
         if (!typed)
             qFatal("%s is a %s, not a %s", qPrintable(name), widget->metaObject()->className(),
-                   T::staticMetaObject.className());
+                T::staticMetaObject.className());
         return typed;
     }
     QLabel* Label(const QString& name) const { return Find<QLabel>(name); }
@@ -253,12 +253,10 @@ public:
     sheet::PlayerRow Row(int row) const
     {
         static const char* const statusLabels[] = {"lbl5", "lbl12", "lbl16", "lbl22", "lbl26", "lbl30", "lbl34"};
-        return {Edit(RowName("Gamer%1", row)),
-                Edit(RowName("Stavka%1", row)),
-                {Radio(RowName("Vib%1_1", row)), Radio(RowName("Vib%1_2", row)), Radio(RowName("Vib%1_3", row))},
-                Label(QString::fromLatin1(statusLabels[row - 1])),
-                Label(RowName("SummaItog%1", row)),
-                Button(RowName("Fake%1", row))};
+        return {Edit(RowName("Gamer%1", row)), Edit(RowName("Stavka%1", row)),
+            {Radio(RowName("Vib%1_1", row)), Radio(RowName("Vib%1_2", row)), Radio(RowName("Vib%1_3", row))},
+            Label(QString::fromLatin1(statusLabels[row - 1])), Label(RowName("SummaItog%1", row)),
+            Button(RowName("Fake%1", row))};
     }
 
     // Types into the edit, one key event per character (QTest::keyClicks

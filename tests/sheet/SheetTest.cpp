@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Velmora developers
+// SPDX-License-Identifier: MIT
+
 #include "ApplicationTitle.h"
 #include "SheetFixture.h"
 #include "SheetFont.h"
@@ -86,29 +89,52 @@ private slots:
         QTest::addColumn<int>("pixelSize");
         QTest::addColumn<bool>("bold");
 
-        QTest::newRow("pnl1") << "pnl1" << "QFrame" << QRect(8, 8, 809, 153) << "" << 0 << false;
-        QTest::newRow("pnl5") << "pnl5" << "QFrame" << QRect(8, 408, 809, 73) << "" << 0 << false;
-        QTest::newRow("pnl8") << "pnl8" << "QFrame" << QRect(8, 648, 809, 73) << "" << 0 << false;
-        QTest::newRow("NameBatleMan2") << "NameBatleMan2" << "QLineEdit" << QRect(432, 24, 353, 27) << "Боец №2" << 16 << true;
-        QTest::newRow("Win1") << "Win1" << "QRadioButton" << QRect(104, 72, 105, 17) << "Победитель" << 13 << true;
-        QTest::newRow("NoWin") << "NoWin" << "QRadioButton" << QRect(400, 80, 17, 17) << "" << 13 << true;
-        QTest::newRow("Win2") << "Win2" << "QRadioButton" << QRect(584, 72, 105, 17) << "Победитель" << 13 << true;
-        QTest::newRow("Kurs1") << "Kurs1" << "QLineEdit" << QRect(328, 120, 41, 26) << "1" << 15 << true;
-        QTest::newRow("Gamer3") << "Gamer3" << "QLineEdit" << QRect(104, 8, 257, 24) << "" << 13 << true;
-        QTest::newRow("Stavka7") << "Stavka7" << "QLineEdit" << QRect(168, 40, 193, 24) << "" << 13 << true;
-        QTest::newRow("Vib1_2") << "Vib1_2" << "QRadioButton" << QRect(608, 8, 97, 17) << "Боец №2" << 15 << true;
-        QTest::newRow("Vib2_2") << "Vib2_2" << "QRadioButton" << QRect(608, 8, 105, 17) << "Боец №2" << 15 << true;
-        QTest::newRow("Vib3_2") << "Vib3_2" << "QRadioButton" << QRect(608, 8, 105, 17) << "Боец №2" << 15 << true;
-        QTest::newRow("Vib4_2") << "Vib4_2" << "QRadioButton" << QRect(608, 8, 97, 17) << "Боец №2" << 15 << true;
-        QTest::newRow("Vib6_3") << "Vib6_3" << "QRadioButton" << QRect(712, 8, 73, 17) << "Ничья" << 15 << true;
-        QTest::newRow("Fake4") << "Fake4" << "QPushButton" << QRect(696, 40, 107, 25) << "Сбросить ставку" << 12 << false;
-        QTest::newRow("ForClose") << "ForClose" << "QPushButton" << QRect(824, 168, 65, 553) << "Х" << 48 << true;
-        QTest::newRow("About") << "About" << "QPushButton" << QRect(824, 8, 65, 73) << "About..." << 12 << true;
-        QTest::newRow("HelpInf") << "HelpInf" << "QPushButton" << QRect(824, 88, 65, 73) << "?" << 48 << true;
-        QTest::newRow("HelpPanel") << "HelpPanel" << "QFrame" << QRect(8, 8, 881, 713) << "" << 0 << false;
-        QTest::newRow("AboutPanel") << "AboutPanel" << "QFrame" << QRect(8, 8, 881, 713) << "" << 0 << false;
-        QTest::newRow("CloseHelpPanel") << "CloseHelpPanel" << "QPushButton" << QRect(776, 664, 99, 41) << "Вернуться" << 16 << true;
-        QTest::newRow("CloseAboutPanel") << "CloseAboutPanel" << "QPushButton" << QRect(776, 664, 99, 41) << "Вернуться" << 16 << true;
+        QTest::newRow("pnl1") << "pnl1"
+                              << "QFrame" << QRect(8, 8, 809, 153) << "" << 0 << false;
+        QTest::newRow("pnl5") << "pnl5"
+                              << "QFrame" << QRect(8, 408, 809, 73) << "" << 0 << false;
+        QTest::newRow("pnl8") << "pnl8"
+                              << "QFrame" << QRect(8, 648, 809, 73) << "" << 0 << false;
+        QTest::newRow("NameBatleMan2") << "NameBatleMan2"
+                                       << "QLineEdit" << QRect(432, 24, 353, 27) << "Боец №2" << 16 << true;
+        QTest::newRow("Win1") << "Win1"
+                              << "QRadioButton" << QRect(104, 72, 105, 17) << "Победитель" << 13 << true;
+        QTest::newRow("NoWin") << "NoWin"
+                               << "QRadioButton" << QRect(400, 80, 17, 17) << "" << 13 << true;
+        QTest::newRow("Win2") << "Win2"
+                              << "QRadioButton" << QRect(584, 72, 105, 17) << "Победитель" << 13 << true;
+        QTest::newRow("Kurs1") << "Kurs1"
+                               << "QLineEdit" << QRect(328, 120, 41, 26) << "1" << 15 << true;
+        QTest::newRow("Gamer3") << "Gamer3"
+                                << "QLineEdit" << QRect(104, 8, 257, 24) << "" << 13 << true;
+        QTest::newRow("Stavka7") << "Stavka7"
+                                 << "QLineEdit" << QRect(168, 40, 193, 24) << "" << 13 << true;
+        QTest::newRow("Vib1_2") << "Vib1_2"
+                                << "QRadioButton" << QRect(608, 8, 97, 17) << "Боец №2" << 15 << true;
+        QTest::newRow("Vib2_2") << "Vib2_2"
+                                << "QRadioButton" << QRect(608, 8, 105, 17) << "Боец №2" << 15 << true;
+        QTest::newRow("Vib3_2") << "Vib3_2"
+                                << "QRadioButton" << QRect(608, 8, 105, 17) << "Боец №2" << 15 << true;
+        QTest::newRow("Vib4_2") << "Vib4_2"
+                                << "QRadioButton" << QRect(608, 8, 97, 17) << "Боец №2" << 15 << true;
+        QTest::newRow("Vib6_3") << "Vib6_3"
+                                << "QRadioButton" << QRect(712, 8, 73, 17) << "Ничья" << 15 << true;
+        QTest::newRow("Fake4") << "Fake4"
+                               << "QPushButton" << QRect(696, 40, 107, 25) << "Сбросить ставку" << 12 << false;
+        QTest::newRow("ForClose") << "ForClose"
+                                  << "QPushButton" << QRect(824, 168, 65, 553) << "Х" << 48 << true;
+        QTest::newRow("About") << "About"
+                               << "QPushButton" << QRect(824, 8, 65, 73) << "About..." << 12 << true;
+        QTest::newRow("HelpInf") << "HelpInf"
+                                 << "QPushButton" << QRect(824, 88, 65, 73) << "?" << 48 << true;
+        QTest::newRow("HelpPanel") << "HelpPanel"
+                                   << "QFrame" << QRect(8, 8, 881, 713) << "" << 0 << false;
+        QTest::newRow("AboutPanel") << "AboutPanel"
+                                    << "QFrame" << QRect(8, 8, 881, 713) << "" << 0 << false;
+        QTest::newRow("CloseHelpPanel") << "CloseHelpPanel"
+                                        << "QPushButton" << QRect(776, 664, 99, 41) << "Вернуться" << 16 << true;
+        QTest::newRow("CloseAboutPanel") << "CloseAboutPanel"
+                                         << "QPushButton" << QRect(776, 664, 99, 41) << "Вернуться" << 16 << true;
     }
 
     void controlsAreInPlace()
@@ -168,15 +194,16 @@ private slots:
 
     void rowLabelsBelongToTheirPanels()
     {
-        const char* labels[7][4] = {{"lbl4", "lbl2", "lbl6", "lbl5"},     {"lbl9", "lbl11", "lbl10", "lbl12"},
-                                    {"lbl13", "lbl15", "lbl14", "lbl16"}, {"lbl19", "lbl21", "lbl20", "lbl22"},
-                                    {"lbl23", "lbl25", "lbl24", "lbl26"}, {"lbl27", "lbl29", "lbl28", "lbl30"},
-                                    {"lbl31", "lbl33", "lbl32", "lbl34"}};
+        const char* labels[7][4] = {{"lbl4", "lbl2", "lbl6", "lbl5"}, {"lbl9", "lbl11", "lbl10", "lbl12"},
+            {"lbl13", "lbl15", "lbl14", "lbl16"}, {"lbl19", "lbl21", "lbl20", "lbl22"},
+            {"lbl23", "lbl25", "lbl24", "lbl26"}, {"lbl27", "lbl29", "lbl28", "lbl30"},
+            {"lbl31", "lbl33", "lbl32", "lbl34"}};
         for (int i = 0; i < 7; ++i) {
             QWidget* panel = sheet_.Find(RowName("pnl%1", i + 2));
             for (const char* label : labels[i])
                 QCOMPARE(sheet_.Label(label)->parentWidget(), panel);
-            for (const char* control : {"Gamer%1", "Stavka%1", "Vib%1_1", "Vib%1_2", "Vib%1_3", "SummaItog%1", "Fake%1"})
+            for (const char* control :
+                {"Gamer%1", "Stavka%1", "Vib%1_1", "Vib%1_2", "Vib%1_3", "SummaItog%1", "Fake%1"})
                 QCOMPARE(sheet_.Find(RowName(control, i + 1))->parentWidget(), panel);
         }
     }
@@ -220,23 +247,29 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<QList<int>>("visible");
         const QList<int> all = {1, 2, 3, 4, 5, 6, 7};
-        QTest::newRow("typing a stake") << "Stavka4" << "" << Input::Type << "5" << QList<int>{1, 2, 3, 5, 6, 7};
-        QTest::newRow("typing the first row's stake") << "Stavka1" << "" << Input::Type << "5"
-                                                      << QList<int>{2, 3, 4, 5, 6, 7};
-        QTest::newRow("typing the last row's stake") << "Stavka7" << "" << Input::Type << "5"
-                                                     << QList<int>{1, 2, 3, 4, 5, 6};
-        QTest::newRow("deleting from a stake") << "Stavka4" << "5" << Input::Backspace << "" << QList<int>{1, 2, 3, 5, 6, 7};
-        QTest::newRow("the program setting a stake") << "Stavka6" << "" << Input::SetText << "9"
-                                                     << QList<int>{1, 2, 3, 4, 5, 7};
-        QTest::newRow("typing Kurs1") << "Kurs1" << "" << Input::Type << "2" << QList<int>();
-        QTest::newRow("typing Kurs2") << "Kurs2" << "" << Input::Type << "2" << QList<int>();
+        QTest::newRow("typing a stake") << "Stavka4"
+                                        << "" << Input::Type << "5" << QList<int>{1, 2, 3, 5, 6, 7};
+        QTest::newRow("typing the first row's stake") << "Stavka1"
+                                                      << "" << Input::Type << "5" << QList<int>{2, 3, 4, 5, 6, 7};
+        QTest::newRow("typing the last row's stake") << "Stavka7"
+                                                     << "" << Input::Type << "5" << QList<int>{1, 2, 3, 4, 5, 6};
+        QTest::newRow("deleting from a stake") << "Stavka4"
+                                               << "5" << Input::Backspace << "" << QList<int>{1, 2, 3, 5, 6, 7};
+        QTest::newRow("the program setting a stake") << "Stavka6"
+                                                     << "" << Input::SetText << "9" << QList<int>{1, 2, 3, 4, 5, 7};
+        QTest::newRow("typing Kurs1") << "Kurs1"
+                                      << "" << Input::Type << "2" << QList<int>();
+        QTest::newRow("typing Kurs2") << "Kurs2"
+                                      << "" << Input::Type << "2" << QList<int>();
         for (const char* name : {"NameBatleMan1", "NameBatleMan2", "Gamer5"}) {
             const QString before = QString(name) == "Gamer5" ? "Иванов" : "";
             QTest::addRow("typing %s", name) << name << "" << Input::Type << "Иванов" << all;
             QTest::addRow("deleting from %s", name) << name << before << Input::Backspace << "" << all;
         }
-        QTest::newRow("another choice") << "Vib2_3" << "" << Input::Click << "" << QList<int>{1, 3, 4, 5, 6, 7};
-        QTest::newRow("the selected choice again") << "Vib2_1" << "" << Input::Click << "" << all;
+        QTest::newRow("another choice") << "Vib2_3"
+                                        << "" << Input::Click << "" << QList<int>{1, 3, 4, 5, 6, 7};
+        QTest::newRow("the selected choice again") << "Vib2_1"
+                                                   << "" << Input::Click << "" << all;
     }
 
     void aChangeHidesTheResultsItInvalidates()
@@ -418,9 +451,11 @@ private slots:
                 int indicator = radio->style()->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth, nullptr, radio);
                 if (!radio->text().isEmpty())
                     indicator += radio->style()->pixelMetric(QStyle::PM_RadioButtonLabelSpacing, nullptr, radio);
-                QVERIFY2(indicator + metrics.horizontalAdvance(radio->text()) <= box.width(), qPrintable(radio->objectName()));
+                QVERIFY2(indicator + metrics.horizontalAdvance(radio->text()) <= box.width(),
+                    qPrintable(radio->objectName()));
             } else if (auto* button = qobject_cast<QPushButton*>(widget)) {
-                QVERIFY2(metrics.horizontalAdvance(button->text()) + 4 <= box.width(), qPrintable(button->objectName()));
+                QVERIFY2(
+                    metrics.horizontalAdvance(button->text()) + 4 <= box.width(), qPrintable(button->objectName()));
                 QVERIFY2(metrics.height() <= box.height(), qPrintable(button->objectName()));
             } else if (auto* label = qobject_cast<QLabel*>(widget); label && !label->text().isEmpty()) {
                 // A label must end before the next control to its right on its
@@ -449,12 +484,18 @@ private slots:
     {
         QTest::addColumn<QString>("path");
         QTest::addColumn<QString>("title");
-        QTest::newRow("plain") << "/usr/bin/velmora" << "velmora";
-        QTest::newRow("upper case") << "/opt/VELMORA" << "Velmora";
-        QTest::newRow("first point on") << "C:/Program Files/Project1.v2.exe" << "Project1";
-        QTest::newRow("mixed case") << "./vElMoRa.bin" << "velmora";
-        QTest::newRow("Cyrillic") << "/opt/ТОТАЛИЗАТОР" << "Тотализатор";
-        QTest::newRow("leading point") << "/tmp/.hidden" << "";
+        QTest::newRow("plain") << "/usr/bin/velmora"
+                               << "velmora";
+        QTest::newRow("upper case") << "/opt/VELMORA"
+                                    << "Velmora";
+        QTest::newRow("first point on") << "C:/Program Files/Project1.v2.exe"
+                                        << "Project1";
+        QTest::newRow("mixed case") << "./vElMoRa.bin"
+                                    << "velmora";
+        QTest::newRow("Cyrillic") << "/opt/ТОТАЛИЗАТОР"
+                                  << "Тотализатор";
+        QTest::newRow("leading point") << "/tmp/.hidden"
+                                       << "";
     }
 
     void applicationTitle()

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Velmora developers
+// SPDX-License-Identifier: MIT
+
 #pragma once
 
 #include <QProxyStyle>
@@ -6,10 +9,13 @@
 // on the buttons of dialogs, the offscreen platform does not.
 class IconButtonsStyle : public QProxyStyle {
 public:
-    IconButtonsStyle() : QProxyStyle(QStringLiteral("Fusion")) {}
+    IconButtonsStyle()
+        : QProxyStyle(QStringLiteral("Fusion"))
+    {
+    }
 
-    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
-                  QStyleHintReturn* returnData) const override
+    int styleHint(
+        StyleHint hint, const QStyleOption* option, const QWidget* widget, QStyleHintReturn* returnData) const override
     {
         if (hint == SH_DialogButtonBox_ButtonsHaveIcons)
             return 1;

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Velmora developers
+// SPDX-License-Identifier: MIT
+
 #pragma once
 
 #include <QFont>
@@ -10,8 +13,8 @@
 inline double Ink(const QFont& font, const QString& text)
 {
     const QFontMetrics metrics(font);
-    QImage image(metrics.horizontalAdvance(text) + 2 * metrics.height(), 2 * metrics.height(),
-                 QImage::Format_Grayscale8);
+    QImage image(
+        metrics.horizontalAdvance(text) + 2 * metrics.height(), 2 * metrics.height(), QImage::Format_Grayscale8);
     image.fill(255);
     QPainter painter(&image);
     painter.setFont(font);
