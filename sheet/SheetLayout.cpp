@@ -31,6 +31,12 @@ struct FontDef {
     bool underline = false;
 };
 
+// A label's place: it takes the size of its text.
+constexpr QRect At(int x, int y)
+{
+    return {x, y, 0, 0};
+}
+
 constexpr FontDef Bold(int pixelSize)
 {
     return {pixelSize, true};
@@ -44,7 +50,7 @@ struct ControlDef {
     QString parent = {}; // a panel's name; empty for the client area
     QString name = {};
     Kind kind = {};
-    QRect place = {}; // relative to the parent
+    QRect place = {}; // relative to the parent; a label's is only its corner (At)
     QString text = {};
     FontDef font = {}; // of a panel: what its controls inherit
     int tab = -1; // place in the parent's Tab order; -1 for none
@@ -110,22 +116,22 @@ void AddFightPanel(std::vector<ControlDef>& controls)
     // clang-format off
     controls.insert(controls.end(), {
         {.name = "pnl1", .kind = Kind::Panel, .place = {8, 8, 809, 153}, .font = Bold(16), .tab = 0},
-        {.parent = "pnl1", .name = "lbl7", .kind = Kind::Label, .place = {16, 0, 77, 19},
+        {.parent = "pnl1", .name = "lbl7", .kind = Kind::Label, .place = At(16, 0),
          .text = Layout::tr("Боец №1"), .font = Bold(16)},
         {.parent = "pnl1", .name = "NameBatleMan1", .kind = Kind::Edit, .place = {16, 24, 353, 27},
          .text = Layout::tr("Боец №1"), .font = Bold(16), .tab = 0,
          .accessibleName = Layout::tr("Имя бойца №1"), .keep = Into(&Sheet::nameBatleMan1)},
-        {.parent = "pnl1", .name = "lbl8", .kind = Kind::Label, .place = {432, 0, 77, 19},
+        {.parent = "pnl1", .name = "lbl8", .kind = Kind::Label, .place = At(432, 0),
          .text = Layout::tr("Боец №2"), .font = Bold(16)},
         {.parent = "pnl1", .name = "NameBatleMan2", .kind = Kind::Edit, .place = {432, 24, 353, 27},
          .text = Layout::tr("Боец №2"), .font = Bold(16), .tab = 1,
          .accessibleName = Layout::tr("Имя бойца №2"), .keep = Into(&Sheet::nameBatleMan2)},
-        {.parent = "pnl1", .name = "lbl1", .kind = Kind::Label, .place = {392, 32, 20, 18},
+        {.parent = "pnl1", .name = "lbl1", .kind = Kind::Label, .place = At(392, 32),
          .text = "VS", .font = Bold(15), .colour = kBlue},
         {.parent = "pnl1", .name = "Win1", .kind = Kind::Radio, .place = {104, 72, 105, 17},
          .text = Layout::tr("Победитель"), .font = Bold(13), .tab = 4, .textLeftOfButton = true,
          .accessibleName = Layout::tr("Итог боя: победил боец №1"), .keep = Into(&Sheet::win1)},
-        {.parent = "pnl1", .name = "lbl3", .kind = Kind::Label, .place = {384, 64, 39, 16},
+        {.parent = "pnl1", .name = "lbl3", .kind = Kind::Label, .place = At(384, 64),
          .text = Layout::tr("Ничья"), .font = Bold(13)},
         {.parent = "pnl1", .name = "NoWin", .kind = Kind::Radio, .place = {400, 80, 17, 17},
          .font = Bold(13), .tab = 6,
@@ -133,12 +139,12 @@ void AddFightPanel(std::vector<ControlDef>& controls)
         {.parent = "pnl1", .name = "Win2", .kind = Kind::Radio, .place = {584, 72, 105, 17},
          .text = Layout::tr("Победитель"), .font = Bold(13), .tab = 5,
          .accessibleName = Layout::tr("Итог боя: победил боец №2"), .keep = Into(&Sheet::win2)},
-        {.parent = "pnl1", .name = "lbl17", .kind = Kind::Label, .place = {304, 96, 183, 19},
+        {.parent = "pnl1", .name = "lbl17", .kind = Kind::Label, .place = At(304, 96),
          .text = Layout::tr("Соотношение ставок:"), .font = Bold(16)},
         {.parent = "pnl1", .name = "Kurs1", .kind = Kind::Edit, .place = {328, 120, 41, 26},
          .text = "1", .font = Bold(15), .tab = 2,
          .accessibleName = Layout::tr("Соотношение ставок: доля бойца №1"), .keep = Into(&Sheet::kurs1)},
-        {.parent = "pnl1", .name = "lbl18", .kind = Kind::Label, .place = {400, 120, 9, 29},
+        {.parent = "pnl1", .name = "lbl18", .kind = Kind::Label, .place = At(400, 120),
          .text = ":", .font = Bold(24)},
         {.parent = "pnl1", .name = "Kurs2", .kind = Kind::Edit, .place = {432, 120, 41, 26},
          .text = "1", .font = Bold(15), .tab = 3,
@@ -160,17 +166,17 @@ void AddPlayerRow(std::vector<ControlDef>& controls, int row)
     controls.insert(controls.end(), {
         {.name = panel, .kind = Kind::Panel, .place = {8, 168 + 80 * (row - 1), 809, 73}, .font = Bold(15),
          .tab = row},
-        {.parent = panel, .name = labels.player, .kind = Kind::Label, .place = {16, 8, 84, 18},
+        {.parent = panel, .name = labels.player, .kind = Kind::Label, .place = At(16, 8),
          .text = named("Игрок №%1:"), .font = Bold(15), .alignment = kRowLabel},
         {.parent = panel, .name = "Gamer" + n, .kind = Kind::Edit, .place = {104, 8, 257, 24},
          .font = Bold(13), .tab = 0,
          .accessibleName = named("Игрок №%1: имя"), .keep = IntoRow(row, &PlayerRow::gamer)},
-        {.parent = panel, .name = labels.stake, .kind = Kind::Label, .place = {16, 40, 136, 18},
+        {.parent = panel, .name = labels.stake, .kind = Kind::Label, .place = At(16, 40),
          .text = Layout::tr("Величина ставки:"), .font = Bold(15), .alignment = kRowLabel},
         {.parent = panel, .name = "Stavka" + n, .kind = Kind::Edit, .place = {168, 40, 193, 24},
          .font = Bold(13), .tab = 1,
          .accessibleName = named("Игрок №%1: величина ставки"), .keep = IntoRow(row, &PlayerRow::stavka)},
-        {.parent = panel, .name = labels.choice, .kind = Kind::Label, .place = {416, 8, 82, 18},
+        {.parent = panel, .name = labels.choice, .kind = Kind::Label, .place = At(416, 8),
          .text = Layout::tr("Ставка на:"), .font = Bold(15), .alignment = kRowLabel},
         {.parent = panel, .name = "Vib" + n + "_1", .kind = Kind::Radio, .place = {512, 8, 97, 17},
          .text = Layout::tr("Боец №1"), .font = Bold(15), .tab = 2, .checked = true,
@@ -182,10 +188,10 @@ void AddPlayerRow(std::vector<ControlDef>& controls, int row)
         {.parent = panel, .name = "Vib" + n + "_3", .kind = Kind::Radio, .place = {712, 8, 73, 17},
          .text = Layout::tr("Ничья"), .font = Bold(15), .tab = 4,
          .accessibleName = named("Игрок №%1: ставка на ничью"), .keep = IntoChoice(row, 2)},
-        {.parent = panel, .name = labels.status, .kind = Kind::Label, .place = {416, 40, 80, 18},
+        {.parent = panel, .name = labels.status, .kind = Kind::Label, .place = At(416, 40),
          .text = Layout::tr("Выиграно:"), .font = Bold(15), .alignment = kRowLabel,
          .keep = IntoRow(row, &PlayerRow::status)},
-        {.parent = panel, .name = "SummaItog" + n, .kind = Kind::Label, .place = {512, 40, 74, 18},
+        {.parent = panel, .name = "SummaItog" + n, .kind = Kind::Label, .place = At(512, 40),
          .text = Layout::tr("Выигрыш"), .font = Bold(15), .colour = kBlue, .alignment = kRowLabel,
          .keep = IntoRow(row, &PlayerRow::amount)},
         {.parent = panel, .name = "Fake" + n, .kind = Kind::Button, .place = {696, 40, 107, 25},
@@ -229,7 +235,7 @@ void AddButtonsAndOverlays(std::vector<ControlDef>& controls)
         {.parent = "AboutPanel", .name = "AboutImg", .kind = Kind::Image, .place = {0, 0, 881, 713},
          .accessibleName = Layout::tr("О программе: эта программа сделана специально для сайта Orvanel.example"),
          .keep = Into(&Sheet::aboutImg)},
-        {.parent = "AboutPanel", .name = "Orvanel", .kind = Kind::Label, .place = {224, 376, 443, 58},
+        {.parent = "AboutPanel", .name = "Orvanel", .kind = Kind::Label, .place = At(224, 376),
          .text = "Orvanel.example", .font = {.pixelSize = 48, .bold = true, .underline = true}, .colour = kRed,
          .accessibleName = Layout::tr("Сайт Orvanel.example"), .keep = Into(&Sheet::orvanel)},
         {.parent = "AboutPanel", .name = "CloseAboutPanel", .kind = Kind::Button, .place = {776, 664, 99, 41},
