@@ -6,6 +6,7 @@
 #include "CachingStyle.h"
 #include "PlatformStartGuard.h"
 #include "QtTranslations.h"
+#include "ShippedFonts.h"
 #include "TForm1.h"
 
 #include <QApplication>
@@ -25,6 +26,7 @@ int RunVelmora(int& argc, char** argv, const std::function<void(QWidget&)>& befo
     QGuiApplication::setDesktopFileName(QStringLiteral("example.orvanel.Velmora"));
     // Before any control exists, so that none is polished twice.
     QApplication::setStyle(new sheet::CachingStyle(QStyleFactory::create(QApplication::style()->name())));
+    RegisterShippedFonts();
     QTranslator qtTexts;
     sheet::InstallQtTranslations(qtTexts, QLocale::system());
 
