@@ -28,7 +28,7 @@ int RunVelmora(int& argc, char** argv, const std::function<void(QWidget&)>& befo
     QApplication::setStyle(new sheet::CachingStyle(QStyleFactory::create(QApplication::style()->name())));
     RegisterShippedFonts();
     QTranslator qtTexts;
-    sheet::InstallQtTranslations(qtTexts, QLocale::system());
+    InstallQtTranslations(qtTexts, QLocale::system());
 
     TForm1 form1;
     if (beforeShow)

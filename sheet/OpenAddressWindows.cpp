@@ -7,7 +7,7 @@
 #include <QWidget>
 
 #include <windows.h>
-
+// After windows.h, whose types it uses.
 #include <shellapi.h>
 
 namespace sheet {

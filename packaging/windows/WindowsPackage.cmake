@@ -2,7 +2,7 @@
 # SPDX-License-Identifier: MIT
 # What a Windows user gets: velmora.exe and everything it loads in one folder
 # (Windows finds DLLs beside the program), packed as an NSIS installer and as a
-# portable ZIP. Included by the top-level list before CPack.
+# portable ZIP. Included by packaging/ before CPack.
 
 # The compiler's run-time DLLs, from where the compiler keeps them: the C++
 # library, the unwinder, the threads and the stack protector's helpers.
@@ -55,6 +55,7 @@ endif()")
 
 set(CPACK_GENERATOR NSIS ZIP)
 set(VELMORA_WINDOWS_PACKAGE velmora-${PROJECT_VERSION}-windows-x86_64)
+set(VELMORA_WINDOWS_PACKAGE ${VELMORA_WINDOWS_PACKAGE} PARENT_SCOPE) # for the installer test
 set(CPACK_PACKAGE_FILE_NAME ${VELMORA_WINDOWS_PACKAGE})
 set(CPACK_PACKAGE_INSTALL_DIRECTORY Velmora)
 # A 64-bit installer for the 64-bit program: it runs where the program runs (also on a 64-bit-only

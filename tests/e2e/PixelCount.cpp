@@ -28,7 +28,7 @@ int main(int argc, char* argv[])
     for (int y = rect.top(); y <= rect.bottom(); ++y) {
         for (int x = rect.left(); x <= rect.right(); ++x) {
             const QColor c = image.pixelColor(x, y);
-            if (colour == "dark" ? std::max({c.red(), c.green(), c.blue()}) <= 60
+            if (colour == "dark"      ? std::max({c.red(), c.green(), c.blue()}) <= 60
                     : colour == "red" ? strong(c.red(), c.green(), c.blue())
                                       : strong(c.blue(), c.red(), c.green()))
                 ++count;
