@@ -7,6 +7,7 @@
 #include "PlatformStartGuard.h"
 #include "QtTranslations.h"
 #include "ShippedFonts.h"
+#include "StartFailureReport.h"
 #include "TForm1.h"
 
 #include <QApplication>
@@ -18,6 +19,10 @@
 
 int RunVelmora(int& argc, char** argv, const std::function<void(QWidget&)>& beforeShow)
 {
+    if (const std::string missing = MissingStartFiles(); !missing.empty()) {
+        ReportStartFailure(missing.c_str());
+        return 1;
+    }
     std::optional<PlatformStartGuard> guard(std::in_place);
     QApplication app(argc, argv);
     guard.reset();
