@@ -28,7 +28,7 @@ int RunVelmora(int& argc, char** argv, const std::function<void(QWidget&)>& befo
     // Before any control exists, so that none is polished twice.
     QApplication::setStyle(new sheet::CachingStyle(QStyleFactory::create(QApplication::style()->name())));
     QTranslator qtTexts;
-    sheet::InstallQtTranslations(qtTexts, QLocale::system());
+    InstallQtTranslations(qtTexts, QLocale::system());
     // The sheet is a Russian form of fixed places, and its boxes speak
     // Russian: left to right also where Qt would turn right to left (-reverse,
     // or the Qt translation of a Hebrew or Arabic desktop). Set explicitly,
