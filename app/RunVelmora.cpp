@@ -5,6 +5,7 @@
 
 #include "PlatformStartGuard.h"
 #include "QtTranslations.h"
+#include "ShippedFonts.h"
 #include "TForm1.h"
 
 #include <QApplication>
@@ -21,6 +22,7 @@ int RunVelmora(int& argc, char** argv, const std::function<void(QWidget&)>& befo
     // The id of the installed desktop entry, so the desktop matches the
     // window to its menu entry and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("example.orvanel.Velmora"));
+    RegisterShippedFonts();
     QTranslator qtTexts;
     InstallQtTranslations(qtTexts, QLocale::system());
 
