@@ -3,7 +3,7 @@
 
 #include "RunVelmora.h"
 
-#include "CachingStyle.h"
+#include "HelpAndVersion.h"
 #include "PlatformStartGuard.h"
 #include "QtTranslations.h"
 #include "ShippedFonts.h"
@@ -12,13 +12,13 @@
 
 #include <QApplication>
 #include <QLocale>
-#include <QStyleFactory>
 #include <QTranslator>
 
 #include <optional>
 
 int RunVelmora(int& argc, char** argv, const std::function<void(QWidget&)>& beforeShow)
 {
+    AnswerHelpAndVersion(argc, argv);
     if (const std::string missing = MissingStartFiles(); !missing.empty()) {
         ReportStartFailure(missing.c_str());
         return 1;
@@ -29,11 +29,14 @@ int RunVelmora(int& argc, char** argv, const std::function<void(QWidget&)>& befo
     // The id of the installed desktop entry, so the desktop matches the
     // window to its menu entry and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("example.orvanel.Velmora"));
-    // Before any control exists, so that none is polished twice.
-    QApplication::setStyle(new sheet::CachingStyle(QStyleFactory::create(QApplication::style()->name())));
     RegisterShippedFonts();
     QTranslator qtTexts;
     InstallQtTranslations(qtTexts, QLocale::system());
+    // The sheet is a Russian form of fixed places, and its boxes speak
+    // Russian: left to right also where Qt would turn right to left (-reverse,
+    // or the Qt translation of a Hebrew or Arabic desktop). Set explicitly,
+    // the direction stays when the translation arrives.
+    QGuiApplication::setLayoutDirection(Qt::LeftToRight);
 
     TForm1 form1;
     if (beforeShow)
