@@ -4,6 +4,9 @@
 // Built where Qt has its X11 platform and libxcb is found.
 #include "PlatformTitle.h"
 
+#include <QAbstractNativeEventFilter>
+#include <QCoreApplication>
+#include <QDialog>
 #include <QGuiApplication>
 #include <QWidget>
 
@@ -16,6 +19,45 @@
 namespace sheet {
 
 namespace {
+
+xcb_connection_t* X11Connection()
+{
+    // Offscreen offers the same interface without a connection of its own.
+    const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    xcb_connection_t* connection = x11 ? x11->connection() : nullptr;
+    return connection && QGuiApplication::platformName() == QLatin1String("xcb") ? connection : nullptr;
+}
+
+// A child of the box, so the watch ends with it: a native event filter
+// removes itself from the application when it is destroyed.
+class DestroyWatch final : public QObject, public QAbstractNativeEventFilter {
+public:
+    DestroyWatch(QDialog& box, int answer)
+        : QObject(&box)
+        , box_(box)
+        , window_(static_cast<xcb_window_t>(box.winId()))
+        , answer_(answer)
+    {
+        QCoreApplication::instance()->installNativeEventFilter(this);
+    }
+
+    bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override
+    {
+        if (type != "xcb_generic_event_t")
+            return false;
+        const auto* event = static_cast<const xcb_generic_event_t*>(message);
+        if ((event->response_type & 0x7f) != XCB_DESTROY_NOTIFY
+            || reinterpret_cast<const xcb_destroy_notify_event_t*>(event)->window != window_)
+            return false;
+        box_.done(answer_);
+        return false;
+    }
+
+private:
+    QDialog& box_;
+    xcb_window_t window_;
+    int answer_;
+};
 
 xcb_atom_t Atom(xcb_connection_t* connection, const char* name)
 {
@@ -34,16 +76,20 @@ xcb_atom_t Atom(xcb_connection_t* connection, const char* name)
 // remedy.)
 void ClearPlatformTitle(QWidget& window)
 {
-    // Offscreen offers the same interface without a connection of its own.
-    const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    xcb_connection_t* connection = x11 ? x11->connection() : nullptr;
-    if (!connection || QGuiApplication::platformName() != QLatin1String("xcb"))
+    xcb_connection_t* connection = X11Connection();
+    if (!connection)
         return;
     const auto id = static_cast<xcb_window_t>(window.winId());
     const xcb_atom_t utf8 = Atom(connection, "UTF8_STRING");
     for (const xcb_atom_t name : {xcb_atom_t(XCB_ATOM_WM_NAME), Atom(connection, "_NET_WM_NAME")})
         xcb_change_property(connection, XCB_PROP_MODE_REPLACE, id, name, utf8, 8, 0, nullptr);
     xcb_flush(connection);
+}
+
+void EndWhenPlatformWindowDestroyed(QDialog& box, int answer)
+{
+    if (X11Connection())
+        new DestroyWatch(box, answer);
 }
 
 } // namespace sheet
