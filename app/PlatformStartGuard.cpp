@@ -3,10 +3,10 @@
 
 #include "PlatformStartGuard.h"
 
+#include "StartFailureReport.h"
+
 #include <QStringList>
 
-#include <algorithm>
-#include <cstdio>
 #include <cstdlib>
 
 namespace {
@@ -64,7 +64,7 @@ QByteArray PlatformStartGuard::FailureReport(const QString& fatal) const
         installed.sort();
         report += QStringLiteral("; the installed ones are: ") + installed.join(QStringLiteral(", "));
     }
-    return (report + QStringLiteral(".\n")).toLocal8Bit();
+    return (report + QStringLiteral(".\n")).toUtf8();
 }
 
 void PlatformStartGuard::Handle(QtMsgType type, const QMessageLogContext& context, const QString& message)
@@ -73,8 +73,7 @@ void PlatformStartGuard::Handle(QtMsgType type, const QMessageLogContext& contex
         // The only fatal message of the application object's construction
         // is its "no platform could be started". Ending here, before Qt
         // aborts, leaves no core and no misleading advice.
-        std::fputs(active->FailureReport(message).constData(), stderr);
-        std::fflush(stderr);
+        ReportStartFailure(active->FailureReport(message).constData());
         std::_Exit(1);
     }
     const std::lock_guard lock(active->mutex_);

@@ -33,7 +33,7 @@ private:
         QString message;
     };
 
-    // The line printed for Qt's fatal message `fatal`.
+    // The text (UTF-8) reported for Qt's fatal message `fatal`.
     QByteArray FailureReport(const QString& fatal) const;
     static void Handle(QtMsgType type, const QMessageLogContext& context, const QString& message);
 

@@ -7,6 +7,7 @@
 #include "PlatformStartGuard.h"
 #include "QtTranslations.h"
 #include "SessionBusProbe.h"
+#include "ShippedFonts.h"
 #include "TForm1.h"
 
 #include <QApplication>
@@ -28,6 +29,7 @@ int RunVelmora(int& argc, char** argv, const std::function<void(QWidget&)>& befo
     QGuiApplication::setDesktopFileName(QStringLiteral("example.orvanel.Velmora"));
     // Before any control exists, so that none is polished twice.
     QApplication::setStyle(new sheet::CachingStyle(QStyleFactory::create(QApplication::style()->name())));
+    RegisterShippedFonts();
     QTranslator qtTexts;
     InstallQtTranslations(qtTexts, QLocale::system());
 
