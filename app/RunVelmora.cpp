@@ -3,6 +3,7 @@
 
 #include "RunVelmora.h"
 
+#include "HelpAndVersion.h"
 #include "PlatformStartGuard.h"
 #include "QtTranslations.h"
 #include "SessionBusProbe.h"
@@ -17,6 +18,7 @@
 
 int RunVelmora(int& argc, char** argv, const std::function<void(QWidget&)>& beforeShow)
 {
+    AnswerHelpAndVersion(argc, argv);
     SilentBusBypass bus(std::chrono::seconds(2));
     std::optional<PlatformStartGuard> guard(std::in_place);
     QApplication app(argc, argv);
@@ -28,6 +30,11 @@ int RunVelmora(int& argc, char** argv, const std::function<void(QWidget&)>& befo
     RegisterShippedFonts();
     QTranslator qtTexts;
     InstallQtTranslations(qtTexts, QLocale::system());
+    // The sheet is a Russian form of fixed places, and its boxes speak
+    // Russian: left to right also where Qt would turn right to left (-reverse,
+    // or the Qt translation of a Hebrew or Arabic desktop). Set explicitly,
+    // the direction stays when the translation arrives.
+    QGuiApplication::setLayoutDirection(Qt::LeftToRight);
 
     TForm1 form1;
     if (beforeShow)
