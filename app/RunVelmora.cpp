@@ -8,6 +8,7 @@
 #include "QtTranslations.h"
 #include "SessionBusProbe.h"
 #include "ShippedFonts.h"
+#include "StartFailureReport.h"
 #include "TForm1.h"
 
 #include <QApplication>
@@ -19,6 +20,10 @@
 int RunVelmora(int& argc, char** argv, const std::function<void(QWidget&)>& beforeShow)
 {
     AnswerHelpAndVersion(argc, argv);
+    if (const std::string missing = MissingStartFiles(); !missing.empty()) {
+        ReportStartFailure(missing.c_str());
+        return 1;
+    }
     SilentBusBypass bus(std::chrono::seconds(2));
     std::optional<PlatformStartGuard> guard(std::in_place);
     QApplication app(argc, argv);

@@ -6,9 +6,9 @@
 # the two .deb files are the same to the byte, and the times in them are the commit's. Packed
 # again outside a git checkout, the times are those of the changelog's newest entry.
 # Exits 77 (skipped) where a tool is missing.
-# Usage: reproducible.sh SOURCE_DIR
+# Usage: reproducible.sh SOURCE_DIR VERSION
 set -euo pipefail
-source=$1
+source=$1 version=$2
 for tool in git cmake cpack dpkg-deb dpkg-parsechangelog ar; do
     command -v "$tool" >/dev/null || { echo "SKIPPED: $tool is not installed"; exit 77; }
 done
@@ -22,7 +22,7 @@ quiet() { "$@" >"$work/log" 2>&1 || { cat "$work/log"; return 1; }; }
 
 checkout() { # DIR [TOUCH_DATE]: the tracked and new files of SOURCE_DIR, committed at commit_time
     mkdir "$1"
-    (cd "$source" && git ls-files -z -c -o --exclude-standard | xargs -0 tar -c --no-recursion) | tar -x -C "$1"
+    (cd "$source" && git ls-files -z -c -o --exclude-standard | tar -c --null --no-recursion -T -) | tar -x -C "$1"
     [[ -z ${2:-} ]] || find "$1" -exec touch -h -d "$2" {} +
     git -C "$1" init -q
     git -C "$1" add -A
@@ -44,7 +44,7 @@ checkout "$work/b" "2003-04-05 06:07:08"
 build "$work/a"
 sleep 1 # packed in another second
 build "$work/b"
-deb=velmora_$(sed -n 's/^project(Velmora VERSION \([0-9.]*\).*/\1/p' "$source/CMakeLists.txt")_$(dpkg --print-architecture).deb
+deb=velmora_${version}_$(dpkg --print-architecture).deb
 a=$work/a/build/$deb b=$work/b/build/$deb
 status=0
 if cmp -s "$a" "$b"; then
