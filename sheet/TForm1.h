@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include "DoubleClickGuard.h"
 #include "SheetLayout.h"
 
 #include <QPointer>
@@ -85,6 +86,7 @@ private:
 
     bool frameFitted_ = false; // first: events arrive while the controls are built
     sheet::Sheet sheet_;
+    sheet::DoubleClickGuard doubleClicks_{this};
     QPointer<QWidget> helpFocusBack_; // where the focus was when an overlay was shown
     QPointer<QWidget> aboutFocusBack_;
 
