@@ -14,8 +14,9 @@ namespace sheet {
 namespace {
 
 // Both boxes have no parent, so Qt centres them on the screen and they are
-// modal for the whole application.
-int Run(QMessageBox& box, const QWidget* window)
+// modal for the whole application. `escape` answers the Escape key, and a
+// box whose window another program destroys.
+int Run(QMessageBox& box, const QWidget* window, QMessageBox::StandardButton escape)
 {
     // QMessageBox itself asks for a fixed-size dialog frame that only
     // closes; the icon is the sheet's, not Qt's generic one.
@@ -26,6 +27,8 @@ int Run(QMessageBox& box, const QWidget* window)
         button->setIcon(QIcon());
     if (box.windowTitle().isEmpty())
         ClearPlatformTitle(box);
+    box.setEscapeButton(escape);
+    EndWhenPlatformWindowDestroyed(box, escape);
     return box.exec();
 }
 
@@ -39,13 +42,13 @@ QtMessageBoxes::QtMessageBoxes(const QWidget* window)
 void QtMessageBoxes::Inform(const QString& title, const QString& text)
 {
     QMessageBox box(QMessageBox::NoIcon, title, text, QMessageBox::Ok);
-    Run(box, window_);
+    Run(box, window_, QMessageBox::Ok);
 }
 
 bool QtMessageBoxes::AskYesNo(const QString& text)
 {
     QMessageBox box(QMessageBox::Question, QString(), text, QMessageBox::Yes | QMessageBox::No);
-    return Run(box, window_) == QMessageBox::Yes;
+    return Run(box, window_, QMessageBox::No) == QMessageBox::Yes;
 }
 
 } // namespace sheet

@@ -353,6 +353,8 @@ void TForm1::FitFrame()
 // moves and resizes after that are the user's.
 bool TForm1::event(QEvent* event)
 {
+    if (event->type() == QEvent::Show && isWindow())
+        windowHandle()->installEventFilter(&doubleClicks_);
     if (event->type() == QEvent::Show && isWindow() && !frameFitted_) {
         FitFrame();
         windowHandle()->installEventFilter(this);

@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include "DoubleClickGuard.h"
 #include "SheetLayout.h"
 
 #include <QPointer>
@@ -87,6 +88,7 @@ private:
     // events, and event() reads it.
     bool frameFitted_ = false;
     sheet::Sheet sheet_;
+    sheet::DoubleClickGuard doubleClicks_{this};
     QPointer<QWidget> helpFocusBack_; // where the focus was when an overlay was shown
     QPointer<QWidget> aboutFocusBack_;
 
