@@ -24,8 +24,10 @@ namespace sheet {
 inline constexpr QColor kBlue{0, 0, 255};
 inline constexpr QColor kRed{255, 0, 0};
 
-// The right edge of the right-hand buttons: narrower than this, the sheet scrolls.
+// The right edge of the right-hand buttons and the bottom edge of "Х" and the
+// overlays: a window whose inside is smaller than this scrolls.
 inline constexpr int kClientWidth = 889;
+inline constexpr int kClientHeight = 721;
 
 // Every control the window's handlers use, as the layout built it.
 struct Sheet {
