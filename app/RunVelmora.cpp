@@ -26,7 +26,7 @@ int RunVelmora(int& argc, char** argv, const std::function<void(QWidget&)>& befo
     // Before any control exists, so that none is polished twice.
     QApplication::setStyle(new sheet::CachingStyle(QStyleFactory::create(QApplication::style()->name())));
     QTranslator qtTexts;
-    sheet::InstallQtTranslations(qtTexts, QLocale::system());
+    InstallQtTranslations(qtTexts, QLocale::system());
 
     TForm1 form1;
     if (beforeShow)

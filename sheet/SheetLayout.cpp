@@ -3,6 +3,8 @@
 
 #include "SheetLayout.h"
 
+#include "TextLook.h"
+
 #include <QCoreApplication>
 #include <QFrame>
 #include <QHash>
@@ -324,24 +326,6 @@ void SetTabOrder(const std::vector<ControlDef>& controls, const QHash<QString, Q
 }
 
 } // namespace
-
-void FitLabel(QLabel* label)
-{
-    // As wide as the text advances and one line high; measured directly, as
-    // QLabel::sizeHint lays the text out in full for every call.
-    const QFontMetrics metrics = label->fontMetrics();
-    const QString text = label->text();
-    label->resize(text.isEmpty() ? 0 : metrics.horizontalAdvance(text), metrics.height());
-}
-
-void SetTextColour(QWidget* widget, const QColor& colour)
-{
-    if (widget->palette().color(QPalette::WindowText) == colour)
-        return;
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::WindowText, colour);
-    widget->setPalette(palette);
-}
 
 Sheet BuildSheet(QWidget* client, const QString& fontFamily)
 {

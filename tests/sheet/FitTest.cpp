@@ -40,8 +40,8 @@ private:
         const QPoint at = viewport->rect().center();
         const QPoint delta = direction == Qt::Vertical ? QPoint(0, -120 * notches) : QPoint(-120 * notches, 0);
         const QPoint before(Scroll()->horizontalScrollBar()->value(), Scroll()->verticalScrollBar()->value());
-        QWheelEvent wheel(at, viewport->mapToGlobal(at), QPoint(), delta, Qt::NoButton, Qt::NoModifier,
-            Qt::NoScrollPhase, false);
+        QWheelEvent wheel(
+            at, viewport->mapToGlobal(at), QPoint(), delta, Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
         QApplication::sendEvent(viewport, &wheel);
         return before != QPoint(Scroll()->horizontalScrollBar()->value(), Scroll()->verticalScrollBar()->value());
     }
@@ -51,8 +51,7 @@ private:
     template <typename Look>
     void Visit(const Look& look) const
     {
-        while (Roll(Qt::Vertical, -1) || Roll(Qt::Horizontal, -1)) {
-        }
+        while (Roll(Qt::Vertical, -1) || Roll(Qt::Horizontal, -1)) {}
         do {
             look();
             int back = 0;
@@ -82,7 +81,11 @@ private slots:
         const QRect available = sheet_.form()->screen()->availableGeometry();
         const QRect frame = sheet_.form()->frameGeometry();
         QVERIFY2(available.contains(frame),
-            qPrintable(QStringLiteral("%1 x %2 at %3,%4").arg(frame.width()).arg(frame.height()).arg(frame.x()).arg(frame.y())));
+            qPrintable(QStringLiteral("%1 x %2 at %3,%4")
+                           .arg(frame.width())
+                           .arg(frame.height())
+                           .arg(frame.x())
+                           .arg(frame.y())));
         // Where the designed frame (916 x 773) does not fit, it fills the
         // area, but for the pixel kept in hand at a fractional scale.
         QVERIFY(frame.width() >= std::min(916, available.width() - 1));
