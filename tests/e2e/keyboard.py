@@ -17,6 +17,8 @@ def keys(*names):
     subprocess.run(["xdotool", "key", "--clearmodifiers", *names], check=True)
 
 
+# Letters of the keyboard map only: xdotool types others by remapping a spare key for each
+# one, which a program may read before the new map and lose.
 def type_text(value):
     subprocess.run(["xdotool", "type", "--delay", "50", value], check=True)
 
@@ -44,14 +46,14 @@ def main():
 
     fighter1, fighter2 = named("Имя бойца №1"), named("Имя бойца №2")
     if focus_on("Имя бойца №1"):
-        type_text("Иван")
-        expect(f"typing at start-up made the first field '{text(fighter1)}', not 'Иван'",
-               lambda: text(fighter1) == "Иван")
+        type_text("Ivan")
+        expect(f"typing at start-up made the first field '{text(fighter1)}', not 'Ivan'",
+               lambda: text(fighter1) == "Ivan")
     keys("Tab")
     if focus_on("Имя бойца №2"):
-        type_text("Пётр")
-        expect(f"typing after Tab made the second field '{text(fighter2)}', not 'Пётр'",
-               lambda: text(fighter2) == "Пётр")
+        type_text("Petr")
+        expect(f"typing after Tab made the second field '{text(fighter2)}', not 'Petr'",
+               lambda: text(fighter2) == "Petr")
 
     back = [n for n in everything if n.name == "Вернуться"]
     # From the second field Shift+Tab twice wraps round to "?".
