@@ -6,6 +6,7 @@
 #include "HelpAndVersion.h"
 #include "PlatformStartGuard.h"
 #include "QtTranslations.h"
+#include "SessionBusProbe.h"
 #include "ShippedFonts.h"
 #include "StartFailureReport.h"
 #include "TForm1.h"
@@ -23,9 +24,11 @@ int RunVelmora(int& argc, char** argv, const std::function<void(QWidget&)>& befo
         ReportStartFailure(missing.c_str());
         return 1;
     }
+    SilentBusBypass bus(std::chrono::seconds(2));
     std::optional<PlatformStartGuard> guard(std::in_place);
     QApplication app(argc, argv);
     guard.reset();
+    bus.ApplicationStarted();
     // The id of the installed desktop entry, so the desktop matches the
     // window to its menu entry and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("example.orvanel.Velmora"));

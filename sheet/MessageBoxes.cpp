@@ -54,7 +54,9 @@ private:
 };
 
 // Both boxes have no parent, so they are modal for the whole application.
-int Run(QMessageBox& box, const QWidget* window)
+// `escape` answers the Escape key, and a box whose window another program
+// destroys.
+int Run(QMessageBox& box, const QWidget* window, QMessageBox::StandardButton escape)
 {
     // QMessageBox itself asks for a fixed-size dialog frame that only
     // closes; the icon is the sheet's, not Qt's generic one.
@@ -65,6 +67,8 @@ int Run(QMessageBox& box, const QWidget* window)
         button->setIcon(QIcon());
     if (box.windowTitle().isEmpty())
         ClearPlatformTitle(box);
+    box.setEscapeButton(escape);
+    EndWhenPlatformWindowDestroyed(box, escape);
     return box.exec();
 }
 
@@ -78,13 +82,13 @@ QtMessageBoxes::QtMessageBoxes(const QWidget* window)
 void QtMessageBoxes::Inform(const QString& title, const QString& text)
 {
     CentredBox box(QMessageBox::NoIcon, title, text, QMessageBox::Ok, window_);
-    Run(box, window_);
+    Run(box, window_, QMessageBox::Ok);
 }
 
 bool QtMessageBoxes::AskYesNo(const QString& text)
 {
     CentredBox box(QMessageBox::Question, QString(), text, QMessageBox::Yes | QMessageBox::No, window_);
-    return Run(box, window_) == QMessageBox::Yes;
+    return Run(box, window_, QMessageBox::No) == QMessageBox::Yes;
 }
 
 } // namespace sheet
