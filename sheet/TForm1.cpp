@@ -115,7 +115,7 @@ void TForm1::ConnectHandlers()
     onSelected(sheet_.win2, [this] { Win2Click(); });
     onSelected(sheet_.noWin, [this] { NoWinClick(); });
     for (int row = 1; row <= settle::kRows; ++row) {
-        const sheet::PlayerRow& player = sheet_.rows[row - 1];
+        const sheet::PlayerRow& player = sheet_.Row(row);
         connect(player.stavka, &QLineEdit::textChanged, this, [this, row] { StavkaChange(row); });
         for (QRadioButton* vib : player.vib)
             onSelected(vib, [this, row] { VibClick(row); });
@@ -165,12 +165,6 @@ TForm1::Texts TForm1::ReadTexts() const
     return texts;
 }
 
-bool TForm1::CheckInput() const
-{
-    const Texts texts = ReadTexts();
-    return settle::CheckInput(texts.Input());
-}
-
 void TForm1::Kurs1Change()
 {
     ClearResults();
@@ -183,12 +177,12 @@ void TForm1::Kurs2Change()
 
 void TForm1::StavkaChange(int row)
 {
-    sheet_.rows[row - 1].ClearSlot();
+    sheet_.Row(row).ClearSlot();
 }
 
 void TForm1::VibClick(int row)
 {
-    sheet_.rows[row - 1].ClearSlot();
+    sheet_.Row(row).ClearSlot();
 }
 
 void TForm1::Win1Click()
@@ -223,17 +217,18 @@ void TForm1::SettleFor(settle::Side outcome)
         return;
     }
     for (int i = 0; i < settle::kRows; ++i) {
-        const settle::RowResult& row = result.rows[i];
-        if (row.look == settle::RowLook::Won)
-            sheet_.rows[i].ShowWon(QString::fromStdString(row.amount));
-        else if (row.look == settle::RowLook::Lost)
-            sheet_.rows[i].ShowLost(QString::fromUtf16(row.stake.data(), static_cast<qsizetype>(row.stake.size())));
+        const settle::RowResult& answer = result.rows[i];
+        if (answer.look == settle::RowLook::Won)
+            sheet_.rows[i].ShowWon(QString::fromStdString(answer.amount));
+        else if (answer.look == settle::RowLook::Lost)
+            sheet_.rows[i].ShowLost(
+                QString::fromUtf16(answer.stake.data(), static_cast<qsizetype>(answer.stake.size())));
     }
 }
 
 void TForm1::FakeClick(int row)
 {
-    sheet::PlayerRow& player = sheet_.rows[row - 1];
+    sheet::PlayerRow& player = sheet_.Row(row);
     if (player.stavka->text().isEmpty()) {
         boxes_->Inform(sheet::ApplicationTitle(), tr("Ставка не назначена!"));
         return;
