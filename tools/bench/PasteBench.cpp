@@ -73,7 +73,7 @@ int main(int argc, char* argv[])
             std::fprintf(stderr, "%g MB: the stake was not pasted or not shown as lost\n", megabytes);
         const double paint = Seconds(form, [] {});
         const double clear = Seconds(form, [&] { stake->clear(); });
-        std::printf("%6g %9.3f %9.3f %9.3f %9.3f %11.3f %11.3f %11.3f %11.3f\n", megabytes, paste, settle, paint,
-            clear, paste / megabytes, settle / megabytes, paint / megabytes, clear / megabytes);
+        std::printf("%6g %9.3f %9.3f %9.3f %9.3f %11.3f %11.3f %11.3f %11.3f\n", megabytes, paste, settle, paint, clear,
+            paste / megabytes, settle / megabytes, paint / megabytes, clear / megabytes);
     }
 }
