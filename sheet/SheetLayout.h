@@ -36,8 +36,10 @@ constexpr int RowIndex(int row)
     return row - 1;
 }
 
-// The right edge of the right-hand buttons: narrower than this, the sheet scrolls.
+// The right edge of the right-hand buttons and the bottom edge of "Х" and the
+// overlays: a window whose inside is smaller than this scrolls.
 inline constexpr int kClientWidth = 889;
+inline constexpr int kClientHeight = 721;
 
 // Every control the window's handlers use, as the layout built it.
 struct Sheet {

@@ -4,6 +4,7 @@
 #include "TForm1.h"
 
 #include "ApplicationTitle.h"
+#include "EnterPressesButtons.h"
 #include "MessageBoxes.h"
 #include "OpenAddress.h"
 #include "SheetFont.h"
@@ -25,6 +26,7 @@
 #include <QWindow>
 
 #include <algorithm>
+#include <cmath>
 #include <string_view>
 
 std::int32_t MaxWin = 0;
@@ -44,13 +46,15 @@ sheet::Sheet BuildClient(QWidget* window)
     auto* scroll = new QScrollArea(window);
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setFocusPolicy(Qt::NoFocus);
-    // What does not fit below is cut off; only the width can scroll.
-    scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // A window whose inside is smaller than the sheet scrolls, so that
+    // every control, also an overlay's "Вернуться" at the bottom, stays
+    // within reach of the mouse (and the wheel).
+    scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     scroll->setWidgetResizable(true);
     auto* client = new QWidget;
     client->setObjectName("client");
-    client->setMinimumSize(sheet::kClientWidth, 0);
+    client->setMinimumSize(sheet::kClientWidth, sheet::kClientHeight);
     sheet::Sheet built = sheet::BuildSheet(client, sheet::SheetFontFamily());
     scroll->setWidget(client); // which also makes the client fill its background
     auto* layout = new QVBoxLayout(window);
@@ -91,6 +95,11 @@ TForm1::TForm1(sheet::MessageBoxes* boxes, UrlOpener openUrl, QWidget* parent)
     sheet_.client->installEventFilter(this);
     sheet_.orvanel->setCursor(Qt::PointingHandCursor);
     RefreshTabStops();
+    new sheet::EnterPressesButtons(sheet_.client);
+    // The first field takes the focus at start-up, and an edit the focus
+    // reaches by keyboard has its text selected, so typing replaces it
+    // (Qt selects it itself for Tab and Shift+Tab).
+    sheet_.nameBatleMan1->selectAll();
 
     ConnectHandlers();
     FormCreate();
@@ -337,7 +346,14 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event)
 void TForm1::FitFrame()
 {
     const QMargins frame = windowHandle()->frameMargins();
-    const QRect available = screen()->availableGeometry();
+    QRect available = screen()->availableGeometry();
+    // At a fractional scale the frame's extents reach Qt rounded to whole
+    // pixels, and the inside is rounded again to the screen's: a frame that
+    // meets the area's right or bottom edge could end a screen pixel past it.
+    // One pixel less cannot (worked through for every extent up to 40 pixels
+    // at 1.25 and 1.5).
+    if (const qreal ratio = devicePixelRatioF(); ratio != std::floor(ratio))
+        available.adjust(0, 0, -1, -1);
     const QSize size = kWindowSize.boundedTo(available.size());
     const QPoint position(std::clamp(kWindowPosition.x(), available.left(), available.right() + 1 - size.width()),
         std::clamp(kWindowPosition.y(), available.top(), available.bottom() + 1 - size.height()));
