@@ -28,9 +28,11 @@ check WM_NAME "$(property WM_NAME)" '"Velmora"'
 check _NET_WM_NAME "$(property _NET_WM_NAME)" '"Velmora"'
 check _NET_WM_WINDOW_TYPE "$(property _NET_WM_WINDOW_TYPE)" _NET_WM_WINDOW_TYPE_NORMAL
 # The program sets its icon once its first frame is painted, which under load may come late.
-icon() { xprop -id "$window" _NET_WM_ICON | grep -q 'Icon (32 x 32)'; }
-for _ in $(seq 100); do icon && break; sleep 0.1; done
-icon || { echo "_NET_WM_ICON: no 32 x 32 icon"; fail=1; }
+# (grep reads all of xprop's long output: one that stops early leaves xprop a broken pipe.)
+icon() { xprop -id "$window" _NET_WM_ICON | grep -F 'Icon (32 x 32)' >/dev/null; }
+has_icon=0
+for _ in $(seq 100); do icon && { has_icon=1; break; }; sleep 0.1; done
+((has_icon)) || { echo "_NET_WM_ICON: no 32 x 32 icon"; fail=1; }
 actions=$(property _NET_WM_ALLOWED_ACTIONS)
 for action in _NET_WM_ACTION_RESIZE _NET_WM_ACTION_MAXIMIZE_HORZ _NET_WM_ACTION_MAXIMIZE_VERT; do
     [[ $actions == *$action* ]] || { echo "_NET_WM_ALLOWED_ACTIONS lacks $action: $actions"; fail=1; }
