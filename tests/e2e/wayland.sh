@@ -53,12 +53,17 @@ for _ in $(seq 100); do
 done
 [[ -S $runtime/$WAYLAND_DISPLAY ]] || { echo "weston did not start:"; cat "$runtime/weston.log"; exit 1; }
 
-LANG=C.UTF-8 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_QPA_PLATFORM=wayland "$velmora" 2>/dev/null &
+# Under AddressSanitizer: the Wayland client libraries leave what they allocated to the end of
+# the process, and only a full unwinding of each allocation names them (tests/lsan.supp).
+[[ -n ${ASAN_OPTIONS:-} ]] && export ASAN_OPTIONS=$ASAN_OPTIONS:fast_unwind_on_malloc=0
+LANG=C.UTF-8 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_QPA_PLATFORM=wayland "$velmora" 2>"$runtime/velmora.log" &
 app=$!
-/usr/bin/python3 "$here/wayland.py" "$(basename "$velmora")" "$0" "$pixelcount" "$outdir" || exit 1
+/usr/bin/python3 "$here/wayland.py" "$(basename "$velmora")" "$0" "$pixelcount" "$outdir" \
+    || { echo "the program's messages:"; cat "$runtime/velmora.log"; exit 1; }
 status=0 # the last press was on "Х"
 timeout 10 tail --pid="$app" -f /dev/null || { echo "the program did not end"; exit 1; }
 wait "$app" || status=$?
 app=""
 echo "exit code $status"
+((status == 0)) || cat "$runtime/velmora.log"
 exit "$status"
