@@ -7,6 +7,7 @@
 #include "EnterPressesButtons.h"
 #include "MessageBoxes.h"
 #include "OpenAddress.h"
+#include "PlatformTitle.h"
 #include "SheetFont.h"
 #include "SheetLayout.h"
 
@@ -96,6 +97,9 @@ TForm1::TForm1(sheet::MessageBoxes* boxes, UrlOpener openUrl, QWidget* parent)
     sheet_.orvanel->setCursor(Qt::PointingHandCursor);
     RefreshTabStops();
     new sheet::EnterPressesButtons(sheet_.client);
+    // A window another program destroyed can never be seen again: the
+    // program ends as "Х" ends it.
+    sheet::WhenPlatformWindowDestroyed(*this, [this] { close(); });
     // The first field takes the focus at start-up, and an edit the focus
     // reaches by keyboard has its text selected, so typing replaces it
     // (Qt selects it itself for Tab and Shift+Tab).

@@ -53,10 +53,10 @@ for _ in $(seq 100); do
 done
 [[ -S $runtime/$WAYLAND_DISPLAY ]] || { echo "weston did not start:"; cat "$runtime/weston.log"; exit 1; }
 
-# Under AddressSanitizer: the Wayland client libraries leave what they allocated to the end of
-# the process, and only a full unwinding of each allocation names them (tests/lsan.supp).
-[[ -n ${ASAN_OPTIONS:-} ]] && export ASAN_OPTIONS=$ASAN_OPTIONS:fast_unwind_on_malloc=0
-LANG=C.UTF-8 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_QPA_PLATFORM=wayland "$velmora" 2>"$runtime/velmora.log" &
+# Mesa unloads its EGL driver before a sanitized build's leak check, which then sees the driver's
+# allocations only in full stacks, where tests/lsan.supp finds libEGL_mesa.
+ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}fast_unwind_on_malloc=0 \
+    LANG=C.UTF-8 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_QPA_PLATFORM=wayland "$velmora" 2>"$runtime/velmora.log" &
 app=$!
 /usr/bin/python3 "$here/wayland.py" "$(basename "$velmora")" "$0" "$pixelcount" "$outdir" \
     || { echo "the program's messages:"; cat "$runtime/velmora.log"; exit 1; }
