@@ -194,8 +194,7 @@ private slots:
         QVERIFY(link->width() >= link->fontMetrics().horizontalAdvance(link->text()));
 
         sheet_.ClickAt(link);
-        QCOMPARE(sheet_.opened(), QList<QUrl>{QUrl("https://" + link->text().toLower() + "/")});
-        QCOMPARE(sheet_.opened()[0].toString(), QString("https://orvanel.example/"));
+        QCOMPARE(sheet_.opened(), QList<QUrl>{QUrl("https://orvanel.example/")});
         QCOMPARE(sheet_.boxes().Take(), QList<ShownBox>());
         QVERIFY(sheet_.Find("AboutPanel")->isVisible());
     }
