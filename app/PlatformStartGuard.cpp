@@ -3,7 +3,8 @@
 
 #include "PlatformStartGuard.h"
 
-#include <cstdio>
+#include "StartFailureReport.h"
+
 #include <cstdlib>
 
 namespace {
@@ -42,8 +43,7 @@ void PlatformStartGuard::Handle(QtMsgType type, const QMessageLogContext& contex
         // The only fatal message of the application object's construction
         // is its "no platform could be started". Ending here, before Qt
         // aborts, leaves no core and no misleading advice.
-        std::fputs(kNoDesktop, stderr);
-        std::fflush(stderr);
+        ReportStartFailure(kNoDesktop);
         std::_Exit(1);
     }
     const std::lock_guard lock(active->mutex_);

@@ -3,14 +3,13 @@
 
 #include "RunVelmora.h"
 
-#include "CachingStyle.h"
 #include "PlatformStartGuard.h"
 #include "QtTranslations.h"
+#include "ShippedFonts.h"
 #include "TForm1.h"
 
 #include <QApplication>
 #include <QLocale>
-#include <QStyleFactory>
 #include <QTranslator>
 
 #include <optional>
@@ -23,10 +22,9 @@ int RunVelmora(int& argc, char** argv, const std::function<void(QWidget&)>& befo
     // The id of the installed desktop entry, so the desktop matches the
     // window to its menu entry and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("example.orvanel.Velmora"));
-    // Before any control exists, so that none is polished twice.
-    QApplication::setStyle(new sheet::CachingStyle(QStyleFactory::create(QApplication::style()->name())));
+    RegisterShippedFonts();
     QTranslator qtTexts;
-    sheet::InstallQtTranslations(qtTexts, QLocale::system());
+    InstallQtTranslations(qtTexts, QLocale::system());
 
     TForm1 form1;
     if (beforeShow)

@@ -3,49 +3,15 @@
 
 #include "MessageBoxes.h"
 
+#include "PlatformTitle.h"
+
 #include <QAbstractButton>
-#include <QGuiApplication>
 #include <QIcon>
 #include <QMessageBox>
-
-#include <xcb/xcb.h>
-
-#include <cstdint>
-#include <cstdlib>
-#include <cstring>
 
 namespace sheet {
 
 namespace {
-
-xcb_atom_t Atom(xcb_connection_t* connection, const char* name)
-{
-    const xcb_intern_atom_cookie_t cookie
-        = xcb_intern_atom(connection, 0, static_cast<std::uint16_t>(std::strlen(name)), name);
-    xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(connection, cookie, nullptr);
-    const xcb_atom_t atom = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
-    std::free(reply);
-    return atom;
-}
-
-// Qt's X11 windows never carry an empty title: for one it writes the
-// application name instead, and the window manager shows "velmora". The
-// names are cleared on the created window, before it is mapped, when the
-// window manager reads them. (Wayland has the same fallback and no such
-// remedy.)
-void ClearX11Title(QWidget& box)
-{
-    // Offscreen offers the same interface without a connection of its own.
-    const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    xcb_connection_t* connection = x11 ? x11->connection() : nullptr;
-    if (!connection || QGuiApplication::platformName() != QLatin1String("xcb"))
-        return;
-    const auto window = static_cast<xcb_window_t>(box.winId());
-    const xcb_atom_t utf8 = Atom(connection, "UTF8_STRING");
-    for (const xcb_atom_t name : {xcb_atom_t(XCB_ATOM_WM_NAME), Atom(connection, "_NET_WM_NAME")})
-        xcb_change_property(connection, XCB_PROP_MODE_REPLACE, window, name, utf8, 8, 0, nullptr);
-    xcb_flush(connection);
-}
 
 // Both boxes have no parent, so Qt centres them on the screen and they are
 // modal for the whole application.
@@ -59,7 +25,7 @@ int Run(QMessageBox& box, const QWidget* window)
     for (QAbstractButton* button : box.buttons())
         button->setIcon(QIcon());
     if (box.windowTitle().isEmpty())
-        ClearX11Title(box);
+        ClearPlatformTitle(box);
     return box.exec();
 }
 

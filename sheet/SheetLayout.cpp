@@ -3,6 +3,8 @@
 
 #include "SheetLayout.h"
 
+#include "TextLook.h"
+
 #include <QCoreApplication>
 #include <QFrame>
 #include <QHash>
@@ -188,12 +190,11 @@ void AddPlayerRow(std::vector<ControlDef>& controls, int row)
         {.parent = panel, .name = "Vib" + n + "_3", .kind = Kind::Radio, .place = {712, 8, 73, 17},
          .text = Layout::tr("Ничья"), .font = Bold(15), .tab = 4,
          .accessibleName = named("Игрок №%1: ставка на ничью"), .keep = IntoChoice(row, 2)},
+        // The result slot starts empty (and hidden); PlayerRow writes it.
         {.parent = panel, .name = labels.status, .kind = Kind::Label, .place = At(416, 40),
-         .text = Layout::tr("Выиграно:"), .font = Bold(15), .alignment = kRowLabel,
-         .keep = IntoRow(row, &PlayerRow::status)},
+         .font = Bold(15), .alignment = kRowLabel, .keep = IntoRow(row, &PlayerRow::status)},
         {.parent = panel, .name = "SummaItog" + n, .kind = Kind::Label, .place = At(512, 40),
-         .text = Layout::tr("Выигрыш"), .font = Bold(15), .colour = kBlue, .alignment = kRowLabel,
-         .keep = IntoRow(row, &PlayerRow::amount)},
+         .font = Bold(15), .colour = kBlue, .alignment = kRowLabel, .keep = IntoRow(row, &PlayerRow::amount)},
         {.parent = panel, .name = "Fake" + n, .kind = Kind::Button, .place = {696, 40, 107, 25},
          .text = Layout::tr("Сбросить ставку"), .font = {.pixelSize = 12}, .tab = 5,
          .accessibleName = named("Игрок №%1: сбросить ставку"), .keep = IntoRow(row, &PlayerRow::fake)},
@@ -324,24 +325,6 @@ void SetTabOrder(const std::vector<ControlDef>& controls, const QHash<QString, Q
 }
 
 } // namespace
-
-void FitLabel(QLabel* label)
-{
-    // As wide as the text advances and one line high; measured directly, as
-    // QLabel::sizeHint lays the text out in full for every call.
-    const QFontMetrics metrics = label->fontMetrics();
-    const QString text = label->text();
-    label->resize(text.isEmpty() ? 0 : metrics.horizontalAdvance(text), metrics.height());
-}
-
-void SetTextColour(QWidget* widget, const QColor& colour)
-{
-    if (widget->palette().color(QPalette::WindowText) == colour)
-        return;
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::WindowText, colour);
-    widget->setPalette(palette);
-}
 
 Sheet BuildSheet(QWidget* client, const QString& fontFamily)
 {

@@ -6,8 +6,6 @@
 #include "PlayerRow.h"
 #include "Settlement.h"
 
-#include <QColor>
-
 #include <array>
 
 class QFrame;
@@ -18,11 +16,6 @@ class QRadioButton;
 class QWidget;
 
 namespace sheet {
-
-// The text colours of the sheet: "VS" and a won amount are blue, a lost
-// stake and the maker's link red.
-inline constexpr QColor kBlue{0, 0, 255};
-inline constexpr QColor kRed{255, 0, 0};
 
 // The right edge of the right-hand buttons: narrower than this, the sheet scrolls.
 inline constexpr int kClientWidth = 889;
@@ -55,11 +48,5 @@ struct Sheet {
 // top), sets their initial texts, selections and Tab order, and connects
 // nothing. Labels are sized to their text.
 Sheet BuildSheet(QWidget* client, const QString& fontFamily);
-
-// Sizes a label to its text as the sheet's labels do.
-void FitLabel(QLabel* label);
-
-// Sets the colour a widget's text is drawn in.
-void SetTextColour(QWidget* widget, const QColor& colour);
 
 } // namespace sheet

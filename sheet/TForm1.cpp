@@ -5,10 +5,10 @@
 
 #include "ApplicationTitle.h"
 #include "MessageBoxes.h"
+#include "OpenAddress.h"
 #include "SheetFont.h"
 #include "SheetLayout.h"
 
-#include <QDesktopServices>
 #include <QEvent>
 #include <QFrame>
 #include <QIcon>
@@ -79,7 +79,7 @@ TForm1::TForm1(sheet::MessageBoxes* boxes, UrlOpener openUrl, QWidget* parent)
     , sheet_(BuildClient(this))
     , ownBoxes_(boxes ? nullptr : std::make_unique<sheet::QtMessageBoxes>(this))
     , boxes_(boxes ? boxes : ownBoxes_.get())
-    , openUrl_(openUrl ? std::move(openUrl) : UrlOpener([](const QUrl& url) { QDesktopServices::openUrl(url); }))
+    , openUrl_(openUrl ? std::move(openUrl) : UrlOpener([this](const QUrl& url) { sheet::OpenAddress(url, *this); }))
 {
     setObjectName("Form1");
     setWindowTitle("Velmora");

@@ -100,7 +100,7 @@ std::vector<Control> DesignedControls()
              .size = {i == 2 || i == 3 ? 105 : 97, 17}, .text = "Боец №2", .font = {15, kBold}},
             {.parent = panel, .name = named("Vib%1_3"), .kind = Kind::Radio, .at = {712, 8}, .size = {73, 17},
              .text = "Ничья", .font = {15, kBold}},
-            // The result slot: "Выиграно:" and a blue "Выигрыш" in the layout, hidden and emptied at start.
+            // The result slot: blue for an amount, hidden and empty at start.
             {.parent = panel, .name = labels.status, .kind = Kind::Label, .at = {416, 40}, .text = "", .font = {15, kBold},
              .hidden = true},
             {.parent = panel, .name = named("SummaItog%1"), .kind = Kind::Label, .at = {512, 40}, .text = "",

@@ -351,7 +351,7 @@ private slots:
     void buttonsFollowTheUsersLanguage()
     {
         QTranslator russian;
-        if (!sheet::InstallQtTranslations(russian, QLocale(QLocale::Russian, QLocale::Russia)))
+        if (!InstallQtTranslations(russian, QLocale(QLocale::Russian, QLocale::Russia)))
             QSKIP("Qt's Russian translations are not installed");
         sheet_.Type("Stavka2", "10");
         sheet_.realBoxes().Expect(QMessageBox::No);

@@ -5,7 +5,7 @@
 // denominator * stake), as the processor's own 80-bit arithmetic computes it.
 // Run once on a processor whose long double has a 64-bit significand (x86-64
 // with GCC or Clang):
-//   build/test/tests/make_extended_vectors > tests/settle/extended_vectors.txt
+//   build/tools/tools/make_extended_vectors > tests/settle/extended_vectors.txt
 // The vectors then check the integer emulation on every other processor.
 #include "HardwareExtended.h"
 

@@ -6,10 +6,6 @@
 class QLocale;
 class QTranslator;
 
-namespace sheet {
-
 // Loads Qt's own texts (such as the message boxes' buttons) for `locale`
 // into `translator` and installs it; false when Qt has none for it.
 bool InstallQtTranslations(QTranslator& translator, const QLocale& locale);
-
-} // namespace sheet

@@ -8,13 +8,9 @@
 #include <QLocale>
 #include <QTranslator>
 
-namespace sheet {
-
 bool InstallQtTranslations(QTranslator& translator, const QLocale& locale)
 {
     if (!translator.load(locale, "qtbase", "_", QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         return false;
     return QCoreApplication::installTranslator(&translator);
 }
-
-} // namespace sheet

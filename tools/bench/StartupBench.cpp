@@ -1,11 +1,13 @@
 // SPDX-FileCopyrightText: 2026 The Velmora developers
 // SPDX-License-Identifier: MIT
 
-// Start-up of the program against a floor: the CPU time (user + system)
-// from exec to the first painted frame, the wall-clock time to it and the
-// peak resident memory, as medians of alternating runs. The probes end the
-// process at the first frame, so the CPU time is that of the start-up alone.
-// Usage: startup_bench SHEET_PROBE FLOOR_PROBE [RUNS]
+// Start-up of the program against other probes (the plain reference, the
+// floor): the CPU time (user + system) from exec to the first painted frame,
+// the wall-clock time to it and the peak resident memory, as medians of runs
+// taken in turn, and the first probe's figures as ratios to each other's.
+// The probes end the process at the first frame, so the CPU time is that of
+// the start-up alone.
+// Usage: startup_bench [RUNS] NAME=PROBE NAME=PROBE...   (default 21 runs)
 #include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -16,6 +18,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -72,6 +75,8 @@ T Median(std::vector<T> values)
 }
 
 struct Series {
+    std::string name;
+    const char* probe;
     std::vector<double> cpuMs, wallMs;
     std::vector<long> peakKiB;
 
@@ -87,28 +92,46 @@ struct Series {
 
 int main(int argc, char* argv[])
 {
-    if (argc < 3)
+    int first = 1;
+    int runs = 21;
+    if (argc > 1 && std::string_view(argv[1]).find('=') == std::string_view::npos)
+        runs = std::atoi(argv[first++]);
+    std::vector<Series> probes;
+    for (int i = first; i < argc; ++i) {
+        const std::string_view arg(argv[i]);
+        const std::size_t equals = arg.find('=');
+        if (equals == std::string_view::npos)
+            return 2;
+        probes.push_back({std::string(arg.substr(0, equals)), argv[i] + equals + 1, {}, {}, {}});
+    }
+    if (probes.size() < 2 || runs < 1)
         return 2;
-    const int runs = argc > 3 ? std::atoi(argv[3]) : 21;
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    Series sheet, floor;
     Run run{};
     for (int i = 0; i < 2; ++i) // warm the caches
-        if (!Measure(argv[1], run) || !Measure(argv[2], run))
-            return 1;
+        for (const Series& series : probes)
+            if (!Measure(series.probe, run))
+                return 1;
     for (int i = 0; i < runs; ++i) {
-        if (!Measure(argv[1], run))
-            return 1;
-        sheet.Add(run);
-        if (!Measure(argv[2], run))
-            return 1;
-        floor.Add(run);
+        for (Series& series : probes) {
+            if (!Measure(series.probe, run))
+                return 1;
+            series.Add(run);
+        }
     }
-    const auto line = [](const char* what, double s, double f, const char* unit) {
-        std::printf("%-30s sheet %8.1f %s, floor %8.1f %s, ratio %.3f\n", what, s, unit, f, unit, s / f);
+    const auto line = [&probes](const char* what, auto field, const char* unit) {
+        std::printf("%-28s", what);
+        std::vector<double> medians;
+        for (const Series& series : probes) {
+            medians.push_back(static_cast<double>(Median(series.*field)));
+            std::printf(" %s %.1f %s,", series.name.c_str(), medians.back(), unit);
+        }
+        for (std::size_t i = 1; i < probes.size(); ++i)
+            std::printf(" %s/%s %.3f", probes[0].name.c_str(), probes[i].name.c_str(), medians[0] / medians[i]);
+        std::printf("\n");
     };
-    std::printf("runs: %d each, alternating, platform %s\n", runs, std::getenv("QT_QPA_PLATFORM"));
-    line("CPU time to first frame:", Median(sheet.cpuMs), Median(floor.cpuMs), "ms ");
-    line("wall time to first frame:", Median(sheet.wallMs), Median(floor.wallMs), "ms ");
-    line("peak memory:", Median(sheet.peakKiB), Median(floor.peakKiB), "KiB");
+    std::printf("runs: %d each, in turn, platform %s\n", runs, std::getenv("QT_QPA_PLATFORM"));
+    line("CPU time to first frame:", &Series::cpuMs, "ms");
+    line("wall time to first frame:", &Series::wallMs, "ms");
+    line("peak memory:", &Series::peakKiB, "KiB");
 }

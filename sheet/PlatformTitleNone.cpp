@@ -1,0 +1,13 @@
+// SPDX-FileCopyrightText: 2026 The Velmora developers
+// SPDX-License-Identifier: MIT
+
+// Built where the platform offers no way to clear a window's title.
+#include "PlatformTitle.h"
+
+namespace sheet {
+
+void ClearPlatformTitle(QWidget&)
+{
+}
+
+} // namespace sheet

@@ -1,0 +1,19 @@
+// SPDX-FileCopyrightText: 2026 The Velmora developers
+// SPDX-License-Identifier: MIT
+
+// Built for Windows, whose platform plugin names an untitled window after the
+// application when it creates it, and later only when the title changes.
+#include "PlatformTitle.h"
+
+#include <QWidget>
+
+#include <windows.h>
+
+namespace sheet {
+
+void ClearPlatformTitle(QWidget& window)
+{
+    SetWindowTextW(reinterpret_cast<HWND>(window.winId()), L"");
+}
+
+} // namespace sheet

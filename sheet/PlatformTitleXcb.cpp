@@ -1,0 +1,73 @@
+// SPDX-FileCopyrightText: 2026 The Velmora developers
+// SPDX-License-Identifier: MIT
+
+// Built where Qt may run on X11 and the libxcb headers are found.
+#include "PlatformTitle.h"
+
+#include <QGuiApplication>
+#include <QLibrary>
+#include <QWidget>
+
+#include <xcb/xcb.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+
+namespace sheet {
+
+namespace {
+
+template <typename Function>
+Function* Resolve(const char* name)
+{
+    return reinterpret_cast<Function*>(QLibrary::resolve(QStringLiteral("xcb"), 1, name));
+}
+
+// The functions come from the libxcb that Qt's X11 platform has loaded: the
+// program does not link it, so it is not loaded on other platforms, nor
+// searched for every symbol bound at start (0.5 M instructions to the first
+// frame offscreen, 0.3 M on X11).
+struct Xcb {
+    decltype(xcb_intern_atom)* internAtom = Resolve<decltype(xcb_intern_atom)>("xcb_intern_atom");
+    decltype(xcb_intern_atom_reply)* internAtomReply
+        = Resolve<decltype(xcb_intern_atom_reply)>("xcb_intern_atom_reply");
+    decltype(xcb_change_property)* changeProperty = Resolve<decltype(xcb_change_property)>("xcb_change_property");
+    decltype(xcb_flush)* flush = Resolve<decltype(xcb_flush)>("xcb_flush");
+
+    bool Found() const { return internAtom && internAtomReply && changeProperty && flush; }
+
+    xcb_atom_t Atom(xcb_connection_t* connection, const char* name) const
+    {
+        const xcb_intern_atom_cookie_t cookie
+            = internAtom(connection, 0, static_cast<std::uint16_t>(std::strlen(name)), name);
+        xcb_intern_atom_reply_t* reply = internAtomReply(connection, cookie, nullptr);
+        const xcb_atom_t atom = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
+        std::free(reply);
+        return atom;
+    }
+};
+
+} // namespace
+
+// The names are cleared on the created window, before it is mapped, when the
+// window manager reads them. (Wayland has the same fallback and no such
+// remedy.)
+void ClearPlatformTitle(QWidget& window)
+{
+    // Offscreen offers the same interface without a connection of its own.
+    const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    xcb_connection_t* connection = x11 ? x11->connection() : nullptr;
+    if (!connection || QGuiApplication::platformName() != QLatin1String("xcb"))
+        return;
+    const Xcb xcb;
+    if (!xcb.Found())
+        return;
+    const auto id = static_cast<xcb_window_t>(window.winId());
+    const xcb_atom_t utf8 = xcb.Atom(connection, "UTF8_STRING");
+    for (const xcb_atom_t name : {xcb_atom_t(XCB_ATOM_WM_NAME), xcb.Atom(connection, "_NET_WM_NAME")})
+        xcb.changeProperty(connection, XCB_PROP_MODE_REPLACE, id, name, utf8, 8, 0, nullptr);
+    xcb.flush(connection);
+}
+
+} // namespace sheet
