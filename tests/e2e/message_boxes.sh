@@ -9,6 +9,8 @@
 set -uo pipefail
 velmora=$1 grabscreen=$2 shots=$3
 XSESSION_SCREEN=1280x1024
+source "$(dirname "$0")/require.sh"
+require xdotool xprop
 source "$(dirname "$0")/xsession.sh"
 app=""
 trap '[[ -n $app ]] && kill "$app" 2>/dev/null; xsession_cleanup' EXIT

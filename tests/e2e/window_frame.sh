@@ -10,6 +10,8 @@
 set -euo pipefail
 velmora=$1
 here=$(dirname "$0")
+source "$here/require.sh"
+require Xvfb openbox xdotool xprop xwininfo
 
 # screen  QT_SCALE_FACTOR  expected frame "x y width height", or "fits"
 cases=(

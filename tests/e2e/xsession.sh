@@ -5,6 +5,9 @@
 # window manager and exports DISPLAY. Both end when the sourcing script exits.
 # Usage: [XSESSION_SCREEN=WIDTHxHEIGHT] source xsession.sh   (default 1280x1024)
 
+source "$(dirname "${BASH_SOURCE[0]}")/require.sh"
+require Xvfb openbox xprop
+
 xsession_screen=${XSESSION_SCREEN:-1280x1024}
 # Xvfb picks a free display itself and writes its number once it takes clients, so sessions
 # started at the same time (by several test runs on one machine) never share a server.

@@ -6,6 +6,8 @@
 # package owns every file the install puts down, so that removing it leaves nothing.
 # Usage: check_deb.sh BUILD_DIR VERSION
 set -euo pipefail
+source "$(dirname "$0")/../e2e/require.sh"
+require cpack dpkg dpkg-deb lintian desktop-file-validate appstreamcli
 build=$1 version=$2
 id=example.orvanel.Velmora
 out=$(mktemp -d)
