@@ -54,12 +54,10 @@ private slots:
         QTest::addColumn<QString>("open");
         QTest::addColumn<QString>("panel");
         QTest::addColumn<QString>("close");
-        QTest::newRow("help") << "HelpInf"
-                              << "HelpPanel"
-                              << "CloseHelpPanel";
-        QTest::newRow("about") << "About"
-                               << "AboutPanel"
-                               << "CloseAboutPanel";
+        // clang-format off
+        QTest::newRow("help") << "HelpInf" << "HelpPanel" << "CloseHelpPanel";
+        QTest::newRow("about") << "About" << "AboutPanel" << "CloseAboutPanel";
+        // clang-format on
     }
 
     void overlaysKeepTheSheet()
@@ -128,15 +126,14 @@ private slots:
     void closingAnOverlayGivesTheFocusBack_data()
     {
         QTest::addColumn<QStringList>("steps");
+        // clang-format off
         QTest::newRow("help by mouse") << QStringList{"click HelpInf", "click CloseHelpPanel", "typed-at HelpInf"};
         QTest::newRow("about by mouse") << QStringList{"click About", "click CloseAboutPanel", "typed-at About"};
         // From the first field Shift+Tab wraps round to "?".
-        QTest::newRow("help opened by keyboard")
-            << QStringList{"key Backtab", "key Space", "click CloseHelpPanel", "typed-at HelpInf"};
-        QTest::newRow("help by keyboard both ways")
-            << QStringList{"key Backtab", "key Space", "key Tab", "key Space", "typed-at HelpInf"};
-        QTest::newRow("about above help") << QStringList{"click About", "key Tab", "key Space", "click CloseAboutPanel",
-            "typed-at About", "click CloseHelpPanel", "typed-at HelpInf"};
+        QTest::newRow("help opened by keyboard") << QStringList{"key Backtab", "key Space", "click CloseHelpPanel", "typed-at HelpInf"};
+        QTest::newRow("help by keyboard both ways") << QStringList{"key Backtab", "key Space", "key Tab", "key Space", "typed-at HelpInf"};
+        QTest::newRow("about above help") << QStringList{"click About", "key Tab", "key Space", "click CloseAboutPanel", "typed-at About", "click CloseHelpPanel", "typed-at HelpInf"};
+        // clang-format on
     }
 
     void closingAnOverlayGivesTheFocusBack()

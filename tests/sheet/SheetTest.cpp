@@ -119,29 +119,24 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<QList<int>>("visible");
         const QList<int> all = {1, 2, 3, 4, 5, 6, 7};
-        QTest::newRow("typing a stake") << "Stavka4"
-                                        << "" << Input::Type << "5" << QList<int>{1, 2, 3, 5, 6, 7};
-        QTest::newRow("typing the first row's stake") << "Stavka1"
-                                                      << "" << Input::Type << "5" << QList<int>{2, 3, 4, 5, 6, 7};
-        QTest::newRow("typing the last row's stake") << "Stavka7"
-                                                     << "" << Input::Type << "5" << QList<int>{1, 2, 3, 4, 5, 6};
-        QTest::newRow("deleting from a stake") << "Stavka4"
-                                               << "5" << Input::Backspace << "" << QList<int>{1, 2, 3, 5, 6, 7};
-        QTest::newRow("the program setting a stake") << "Stavka6"
-                                                     << "" << Input::SetText << "9" << QList<int>{1, 2, 3, 4, 5, 7};
-        QTest::newRow("typing Kurs1") << "Kurs1"
-                                      << "" << Input::Type << "2" << QList<int>();
-        QTest::newRow("typing Kurs2") << "Kurs2"
-                                      << "" << Input::Type << "2" << QList<int>();
+        // clang-format off
+        QTest::newRow("typing a stake") << "Stavka4" << "" << Input::Type << "5" << QList<int>{1, 2, 3, 5, 6, 7};
+        QTest::newRow("typing the first row's stake") << "Stavka1" << "" << Input::Type << "5" << QList<int>{2, 3, 4, 5, 6, 7};
+        QTest::newRow("typing the last row's stake") << "Stavka7" << "" << Input::Type << "5" << QList<int>{1, 2, 3, 4, 5, 6};
+        QTest::newRow("deleting from a stake") << "Stavka4" << "5" << Input::Backspace << "" << QList<int>{1, 2, 3, 5, 6, 7};
+        QTest::newRow("the program setting a stake") << "Stavka6" << "" << Input::SetText << "9" << QList<int>{1, 2, 3, 4, 5, 7};
+        QTest::newRow("typing Kurs1") << "Kurs1" << "" << Input::Type << "2" << QList<int>();
+        QTest::newRow("typing Kurs2") << "Kurs2" << "" << Input::Type << "2" << QList<int>();
+        // clang-format on
         for (const char* name : {"NameBatleMan1", "NameBatleMan2", "Gamer5"}) {
             const QString before = QString(name) == "Gamer5" ? "Иванов" : "";
             QTest::addRow("typing %s", name) << name << "" << Input::Type << "Иванов" << all;
             QTest::addRow("deleting from %s", name) << name << before << Input::Backspace << "" << all;
         }
-        QTest::newRow("another choice") << "Vib2_3"
-                                        << "" << Input::Click << "" << QList<int>{1, 3, 4, 5, 6, 7};
-        QTest::newRow("the selected choice again") << "Vib2_1"
-                                                   << "" << Input::Click << "" << all;
+        // clang-format off
+        QTest::newRow("another choice") << "Vib2_3" << "" << Input::Click << "" << QList<int>{1, 3, 4, 5, 6, 7};
+        QTest::newRow("the selected choice again") << "Vib2_1" << "" << Input::Click << "" << all;
+        // clang-format on
     }
 
     void aChangeHidesTheResultsItInvalidates()
@@ -371,18 +366,14 @@ private slots:
     {
         QTest::addColumn<QString>("path");
         QTest::addColumn<QString>("title");
-        QTest::newRow("plain") << "/usr/bin/velmora"
-                               << "velmora";
-        QTest::newRow("upper case") << "/opt/VELMORA"
-                                    << "Velmora";
-        QTest::newRow("first point on") << "C:/Program Files/Project1.v2.exe"
-                                        << "Project1";
-        QTest::newRow("mixed case") << "./vElMoRa.bin"
-                                    << "velmora";
-        QTest::newRow("Cyrillic") << "/opt/ТОТАЛИЗАТОР"
-                                  << "Тотализатор";
-        QTest::newRow("leading point") << "/tmp/.hidden"
-                                       << "";
+        // clang-format off
+        QTest::newRow("plain") << "/usr/bin/velmora" << "velmora";
+        QTest::newRow("upper case") << "/opt/VELMORA" << "Velmora";
+        QTest::newRow("first point on") << "C:/Program Files/Project1.v2.exe" << "Project1";
+        QTest::newRow("mixed case") << "./vElMoRa.bin" << "velmora";
+        QTest::newRow("Cyrillic") << "/opt/ТОТАЛИЗАТОР" << "Тотализатор";
+        QTest::newRow("leading point") << "/tmp/.hidden" << "";
+        // clang-format on
     }
 
     void applicationTitle()
