@@ -3,9 +3,12 @@
 
 #include "RunVelmora.h"
 
+#include "HelpAndVersion.h"
 #include "PlatformStartGuard.h"
 #include "QtTranslations.h"
+#include "SessionBusProbe.h"
 #include "ShippedFonts.h"
+#include "StartFailureReport.h"
 #include "TForm1.h"
 
 #include <QApplication>
@@ -16,15 +19,27 @@
 
 int RunVelmora(int& argc, char** argv, const std::function<void(QWidget&)>& beforeShow)
 {
+    AnswerHelpAndVersion(argc, argv);
+    if (const std::string missing = MissingStartFiles(); !missing.empty()) {
+        ReportStartFailure(missing.c_str());
+        return 1;
+    }
+    SilentBusBypass bus(std::chrono::seconds(2));
     std::optional<PlatformStartGuard> guard(std::in_place);
     QApplication app(argc, argv);
     guard.reset();
+    bus.ApplicationStarted();
     // The id of the installed desktop entry, so the desktop matches the
     // window to its menu entry and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("example.orvanel.Velmora"));
     RegisterShippedFonts();
     QTranslator qtTexts;
     InstallQtTranslations(qtTexts, QLocale::system());
+    // The sheet is a Russian form of fixed places, and its boxes speak
+    // Russian: left to right also where Qt would turn right to left (-reverse,
+    // or the Qt translation of a Hebrew or Arabic desktop). Set explicitly,
+    // the direction stays when the translation arrives.
+    QGuiApplication::setLayoutDirection(Qt::LeftToRight);
 
     TForm1 form1;
     if (beforeShow)

@@ -10,3 +10,8 @@ void ReportStartFailure(const char* utf8Text)
     std::fputs(utf8Text, stderr);
     std::fflush(stderr);
 }
+
+std::string MissingStartFiles()
+{
+    return {};
+}

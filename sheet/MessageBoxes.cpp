@@ -8,14 +8,55 @@
 #include <QAbstractButton>
 #include <QIcon>
 #include <QMessageBox>
+#include <QScreen>
+#include <QShowEvent>
+#include <QWindow>
+
+#include <algorithm>
 
 namespace sheet {
 
 namespace {
 
-// Both boxes have no parent, so Qt centres them on the screen and they are
-// modal for the whole application.
-int Run(QMessageBox& box, const QWidget* window)
+// A box centred over the sheet's frame, kept within the available area of
+// the sheet's screen. Qt's own placement guesses the frame as 10 and 40
+// pixels wide and so puts a box about 30 pixels above the centre; the box's
+// frame is taken to be the sheet's (one window manager frames both).
+class CentredBox final : public QMessageBox {
+public:
+    CentredBox(Icon icon, const QString& title, const QString& text, StandardButtons buttons, const QWidget* over)
+        : QMessageBox(icon, title, text, buttons)
+        , over_(over)
+    {
+    }
+
+protected:
+    void showEvent(QShowEvent* event) override
+    {
+        QMessageBox::showEvent(event); // gives the box its final size
+        if (event->spontaneous() || !over_->windowHandle())
+            return;
+        const QMargins frame = over_->windowHandle()->frameMargins();
+        QRect place(QPoint(), size().grownBy(frame));
+        place.moveCenter(
+            over_->isVisible() ? over_->frameGeometry().center() : over_->screen()->availableGeometry().center());
+        const QRect available = over_->screen()->availableGeometry();
+        place.moveLeft(std::clamp(
+            place.left(), available.left(), std::max(available.left(), available.right() + 1 - place.width())));
+        place.moveTop(std::clamp(
+            place.top(), available.top(), std::max(available.top(), available.bottom() + 1 - place.height())));
+        // The inside's place: before the box is framed, move() takes the frame to be none.
+        setGeometry(place.marginsRemoved(frame));
+    }
+
+private:
+    const QWidget* over_;
+};
+
+// Both boxes have no parent, so they are modal for the whole application.
+// `escape` answers the Escape key, and a box whose window another program
+// destroys.
+int Run(QMessageBox& box, const QWidget* window, QMessageBox::StandardButton escape)
 {
     // QMessageBox itself asks for a fixed-size dialog frame that only
     // closes; the icon is the sheet's, not Qt's generic one.
@@ -26,6 +67,8 @@ int Run(QMessageBox& box, const QWidget* window)
         button->setIcon(QIcon());
     if (box.windowTitle().isEmpty())
         ClearPlatformTitle(box);
+    box.setEscapeButton(escape);
+    EndWhenPlatformWindowDestroyed(box, escape);
     return box.exec();
 }
 
@@ -38,14 +81,14 @@ QtMessageBoxes::QtMessageBoxes(const QWidget* window)
 
 void QtMessageBoxes::Inform(const QString& title, const QString& text)
 {
-    QMessageBox box(QMessageBox::NoIcon, title, text, QMessageBox::Ok);
-    Run(box, window_);
+    CentredBox box(QMessageBox::NoIcon, title, text, QMessageBox::Ok, window_);
+    Run(box, window_, QMessageBox::Ok);
 }
 
 bool QtMessageBoxes::AskYesNo(const QString& text)
 {
-    QMessageBox box(QMessageBox::Question, QString(), text, QMessageBox::Yes | QMessageBox::No);
-    return Run(box, window_) == QMessageBox::Yes;
+    CentredBox box(QMessageBox::Question, QString(), text, QMessageBox::Yes | QMessageBox::No, window_);
+    return Run(box, window_, QMessageBox::No) == QMessageBox::Yes;
 }
 
 } // namespace sheet

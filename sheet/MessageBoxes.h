@@ -15,7 +15,7 @@ namespace sheet {
 class MessageBoxes {
 public:
     virtual ~MessageBoxes() = default;
-    // A plain modal box: the text, one OK button, no icon, centred on the screen.
+    // A plain modal box: the text, one OK button, no icon.
     virtual void Inform(const QString& title, const QString& text) = 0;
     // A modal Yes/No question with a question-mark icon and an empty title;
     // true only when the answer is Yes.
@@ -23,7 +23,8 @@ public:
 };
 
 // Real boxes, shaped like the platform's own: a dialog frame with only a
-// close button, the program's icon, plain buttons without pictures.
+// close button, the program's icon, plain buttons without pictures, centred
+// over the sheet (within its screen).
 class QtMessageBoxes final : public MessageBoxes {
 public:
     // The boxes show the window icon of `window` (the sheet), which must

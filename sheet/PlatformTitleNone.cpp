@@ -10,4 +10,8 @@ void ClearPlatformTitle(QWidget&)
 {
 }
 
+void EndWhenPlatformWindowDestroyed(QDialog&, int)
+{
+}
+
 } // namespace sheet

@@ -16,4 +16,9 @@ void ClearPlatformTitle(QWidget& window)
     SetWindowTextW(reinterpret_cast<HWND>(window.winId()), L"");
 }
 
+// Only the thread that created a window can destroy it on Windows.
+void EndWhenPlatformWindowDestroyed(QDialog&, int)
+{
+}
+
 } // namespace sheet

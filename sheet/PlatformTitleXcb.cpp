@@ -4,6 +4,9 @@
 // Built where Qt may run on X11 and the libxcb headers are found.
 #include "PlatformTitle.h"
 
+#include <QAbstractNativeEventFilter>
+#include <QCoreApplication>
+#include <QDialog>
 #include <QGuiApplication>
 #include <QLibrary>
 #include <QWidget>
@@ -17,6 +20,45 @@
 namespace sheet {
 
 namespace {
+
+xcb_connection_t* X11Connection()
+{
+    // Offscreen offers the same interface without a connection of its own.
+    const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    xcb_connection_t* connection = x11 ? x11->connection() : nullptr;
+    return connection && QGuiApplication::platformName() == QLatin1String("xcb") ? connection : nullptr;
+}
+
+// A child of the box, so the watch ends with it: a native event filter
+// removes itself from the application when it is destroyed.
+class DestroyWatch final : public QObject, public QAbstractNativeEventFilter {
+public:
+    DestroyWatch(QDialog& box, int answer)
+        : QObject(&box)
+        , box_(box)
+        , window_(static_cast<xcb_window_t>(box.winId()))
+        , answer_(answer)
+    {
+        QCoreApplication::instance()->installNativeEventFilter(this);
+    }
+
+    bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override
+    {
+        if (type != "xcb_generic_event_t")
+            return false;
+        const auto* event = static_cast<const xcb_generic_event_t*>(message);
+        if ((event->response_type & 0x7f) != XCB_DESTROY_NOTIFY
+            || reinterpret_cast<const xcb_destroy_notify_event_t*>(event)->window != window_)
+            return false;
+        box_.done(answer_);
+        return false;
+    }
+
+private:
+    QDialog& box_;
+    xcb_window_t window_;
+    int answer_;
+};
 
 template <typename Function>
 Function* Resolve(const char* name)
@@ -55,10 +97,8 @@ struct Xcb {
 // remedy.)
 void ClearPlatformTitle(QWidget& window)
 {
-    // Offscreen offers the same interface without a connection of its own.
-    const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    xcb_connection_t* connection = x11 ? x11->connection() : nullptr;
-    if (!connection || QGuiApplication::platformName() != QLatin1String("xcb"))
+    xcb_connection_t* connection = X11Connection();
+    if (!connection)
         return;
     const Xcb xcb;
     if (!xcb.Found())
@@ -68,6 +108,12 @@ void ClearPlatformTitle(QWidget& window)
     for (const xcb_atom_t name : {xcb_atom_t(XCB_ATOM_WM_NAME), xcb.Atom(connection, "_NET_WM_NAME")})
         xcb.changeProperty(connection, XCB_PROP_MODE_REPLACE, id, name, utf8, 8, 0, nullptr);
     xcb.flush(connection);
+}
+
+void EndWhenPlatformWindowDestroyed(QDialog& box, int answer)
+{
+    if (X11Connection())
+        new DestroyWatch(box, answer);
 }
 
 } // namespace sheet

@@ -38,11 +38,16 @@ void PlayerRow::ShowWon(const QString& amountText)
     SetLabelText(amount, amountText);
 }
 
+// Every character of a valid stake (blanks, a sign, digits) is at least a
+// pixel wide, so no more of them than the slot has pixels up to its panel's
+// edge can be seen. A huge stake is cut to that many: measuring and drawing a
+// label takes time in proportion to its text, and its label is measured once
+// and drawn at every repaint.
 void PlayerRow::ShowLost(const QString& stakeText)
 {
     SetLabelText(status, tr("Потеряно:"));
     status->show();
-    SetLabelText(amount, stakeText);
+    SetLabelText(amount, stakeText.left(amount->parentWidget()->width() - amount->x()));
     SetTextColour(amount, kRed);
     amount->show();
 }

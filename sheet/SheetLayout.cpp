@@ -34,7 +34,7 @@ struct FontDef {
     bool underline = false;
 };
 
-// A label's place: it takes the size of its text.
+// A label's place is only its corner: the label takes the size of its text.
 constexpr QRect At(int x, int y)
 {
     return {x, y, 0, 0};
@@ -84,15 +84,15 @@ Keep Into(T* Sheet::*field)
 template <typename T>
 Keep IntoRow(int row, T* PlayerRow::*field)
 {
-    return [row, field](Sheet& sheet, QWidget* widget) { sheet.rows[row - 1].*field = As<T>(widget); };
+    return [row, field](Sheet& sheet, QWidget* widget) { sheet.Row(row).*field = As<T>(widget); };
 }
 
 Keep IntoChoice(int row, int choice)
 {
-    return [row, choice](Sheet& sheet, QWidget* widget) { sheet.rows[row - 1].vib[choice] = As<QRadioButton>(widget); };
+    return [row, choice](Sheet& sheet, QWidget* widget) { sheet.Row(row).vib[choice] = As<QRadioButton>(widget); };
 }
 
-// The names of each row's labels.
+// The names of each row's labels, by row index.
 struct RowLabels {
     const char* player;
     const char* stake;
@@ -115,7 +115,7 @@ constexpr Qt::Alignment kRowLabel = Qt::AlignLeft | Qt::AlignVCenter;
 
 void AddFightPanel(std::vector<ControlDef>& controls)
 {
-    // One control a line or two, its values named.
+    // Out of clang-format's reach: one control to a line or two, every value named.
     // clang-format off
     controls.insert(controls.end(), {
         {.name = "pnl1", .kind = Kind::Panel, .place = {8, 8, 809, 153}, .font = Bold(16), .tab = 0},
@@ -160,14 +160,14 @@ void AddFightPanel(std::vector<ControlDef>& controls)
 // the width of the second choice in rows 2 and 3.
 void AddPlayerRow(std::vector<ControlDef>& controls, int row)
 {
-    const QString panel = QStringLiteral("pnl%1").arg(row + 1);
+    const QString panel = QStringLiteral("pnl%1").arg(row + 1); // pnl1 is the fight panel
     const QString n = QString::number(row);
-    const RowLabels& labels = kRowLabels[row - 1];
+    const RowLabels& labels = kRowLabels[RowIndex(row)];
     const auto named = [row](const char* text) { return Layout::tr(text).arg(row); };
-    // One control a line or two, its values named.
+    // Out of clang-format's reach: one control to a line or two, every value named.
     // clang-format off
     controls.insert(controls.end(), {
-        {.name = panel, .kind = Kind::Panel, .place = {8, 168 + 80 * (row - 1), 809, 73}, .font = Bold(15),
+        {.name = panel, .kind = Kind::Panel, .place = {8, 168 + 80 * RowIndex(row), 809, 73}, .font = Bold(15),
          .tab = row},
         {.parent = panel, .name = labels.player, .kind = Kind::Label, .place = At(16, 8),
          .text = named("Игрок №%1:"), .font = Bold(15), .alignment = kRowLabel},
@@ -205,7 +205,7 @@ void AddPlayerRow(std::vector<ControlDef>& controls, int row)
 
 void AddButtonsAndOverlays(std::vector<ControlDef>& controls)
 {
-    // One control a line or two, its values named.
+    // Out of clang-format's reach: one control to a line or two, every value named.
     // clang-format off
     controls.insert(controls.end(), {
         // "Х" is the Cyrillic capital letter Ha, used as a cross.
@@ -267,7 +267,7 @@ QWidget* Create(const ControlDef& def, QWidget* parent)
         return image;
     }
     case Kind::Edit: {
-        auto* edit = new QLineEdit(parent); // its text comes with its font
+        auto* edit = new QLineEdit(parent); // its text is set once it has its font
         edit->setMaxLength(std::numeric_limits<int>::max());
         return edit;
     }
@@ -338,7 +338,8 @@ Sheet BuildSheet(QWidget* client, const QString& fontFamily)
         // controls inherit theirs from the panel.
         if (font != parent->font())
             widget->setFont(font);
-        // An edit lays its text out at once, so only now, in its own font.
+        // An edit lays its text out as soon as it gets it: give it the text
+        // only now that it has its own font, so it is laid out once.
         if (def.kind == Kind::Edit)
             static_cast<QLineEdit*>(widget)->setText(def.text);
         if (def.colour.isValid())

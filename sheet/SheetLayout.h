@@ -15,10 +15,31 @@ class QPushButton;
 class QRadioButton;
 class QWidget;
 
+// The controls keep the names of the design the sheet was drawn from, in
+// transliterated Russian:
+//   NameBatleMan1, 2   the fighters' names
+//   Kurs1, Kurs2       the ratio terms K1 : K2 (kurs: rate)
+//   Win1, Win2, NoWin  the outcome buttons: fighter 1 won, fighter 2 won, a draw
+//   GamerN             player N's name (gamer: player)
+//   StavkaN            player N's stake (stavka: stake)
+//   VibN_1 .. VibN_3   player N's choice: fighter 1, fighter 2, a draw (vibor: choice)
+//   SummaItogN         the amount in player N's result slot (summa itog: sum total)
+//   FakeN              player N's reset button, "Сбросить ставку"
+//   lblN, pnlN         labels and panels, numbered as in the design
+// Player rows carry the numbers 1 to settle::kRows of these names; arrays
+// hold them from 0. RowIndex is the one place that converts.
 namespace sheet {
 
-// The right edge of the right-hand buttons: narrower than this, the sheet scrolls.
+// The array index of player row `row` (1 to settle::kRows).
+constexpr int RowIndex(int row)
+{
+    return row - 1;
+}
+
+// The right edge of the right-hand buttons and the bottom edge of "Х" and the
+// overlays: a window whose inside is smaller than this scrolls.
 inline constexpr int kClientWidth = 889;
+inline constexpr int kClientHeight = 721;
 
 // Every control the window's handlers use, as the layout built it.
 struct Sheet {
@@ -30,7 +51,7 @@ struct Sheet {
     QRadioButton* win1 = nullptr;
     QRadioButton* win2 = nullptr;
     QRadioButton* noWin = nullptr;
-    std::array<PlayerRow, settle::kRows> rows{};
+    std::array<PlayerRow, settle::kRows> rows{}; // indexed from 0: Row(row) for row numbers
     QPushButton* forClose = nullptr;
     QPushButton* about = nullptr;
     QPushButton* helpInf = nullptr;
@@ -41,6 +62,9 @@ struct Sheet {
     QLabel* aboutImg = nullptr;
     QLabel* orvanel = nullptr;
     QPushButton* closeAboutPanel = nullptr;
+
+    PlayerRow& Row(int row) { return rows[RowIndex(row)]; }
+    const PlayerRow& Row(int row) const { return rows[RowIndex(row)]; }
 };
 
 // Builds every control of the sheet on `client` from the layout table, in

@@ -4,6 +4,7 @@
 #include "TForm1.h"
 
 #include "ApplicationTitle.h"
+#include "EnterPressesButtons.h"
 #include "MessageBoxes.h"
 #include "OpenAddress.h"
 #include "SheetFont.h"
@@ -25,6 +26,7 @@
 #include <QWindow>
 
 #include <algorithm>
+#include <cmath>
 #include <string_view>
 
 std::int32_t MaxWin = 0;
@@ -44,13 +46,15 @@ sheet::Sheet BuildClient(QWidget* window)
     auto* scroll = new QScrollArea(window);
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setFocusPolicy(Qt::NoFocus);
-    // What does not fit below is cut off; only the width can scroll.
-    scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // A window whose inside is smaller than the sheet scrolls, so that
+    // every control, also an overlay's "Вернуться" at the bottom, stays
+    // within reach of the mouse (and the wheel).
+    scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     scroll->setWidgetResizable(true);
     auto* client = new QWidget;
     client->setObjectName("client");
-    client->setMinimumSize(sheet::kClientWidth, 0);
+    client->setMinimumSize(sheet::kClientWidth, sheet::kClientHeight);
     sheet::Sheet built = sheet::BuildSheet(client, sheet::SheetFontFamily());
     scroll->setWidget(client); // which also makes the client fill its background
     auto* layout = new QVBoxLayout(window);
@@ -91,6 +95,11 @@ TForm1::TForm1(sheet::MessageBoxes* boxes, UrlOpener openUrl, QWidget* parent)
     sheet_.client->installEventFilter(this);
     sheet_.orvanel->setCursor(Qt::PointingHandCursor);
     RefreshTabStops();
+    new sheet::EnterPressesButtons(sheet_.client);
+    // The first field takes the focus at start-up, and an edit the focus
+    // reaches by keyboard has its text selected, so typing replaces it
+    // (Qt selects it itself for Tab and Shift+Tab).
+    sheet_.nameBatleMan1->selectAll();
 
     ConnectHandlers();
     FormCreate();
@@ -115,7 +124,7 @@ void TForm1::ConnectHandlers()
     onSelected(sheet_.win2, [this] { Win2Click(); });
     onSelected(sheet_.noWin, [this] { NoWinClick(); });
     for (int row = 1; row <= settle::kRows; ++row) {
-        const sheet::PlayerRow& player = sheet_.rows[row - 1];
+        const sheet::PlayerRow& player = sheet_.Row(row);
         connect(player.stavka, &QLineEdit::textChanged, this, [this, row] { StavkaChange(row); });
         for (QRadioButton* vib : player.vib)
             onSelected(vib, [this, row] { VibClick(row); });
@@ -165,12 +174,6 @@ TForm1::Texts TForm1::ReadTexts() const
     return texts;
 }
 
-bool TForm1::CheckInput() const
-{
-    const Texts texts = ReadTexts();
-    return settle::CheckInput(texts.Input());
-}
-
 void TForm1::Kurs1Change()
 {
     ClearResults();
@@ -183,12 +186,12 @@ void TForm1::Kurs2Change()
 
 void TForm1::StavkaChange(int row)
 {
-    sheet_.rows[row - 1].ClearSlot();
+    sheet_.Row(row).ClearSlot();
 }
 
 void TForm1::VibClick(int row)
 {
-    sheet_.rows[row - 1].ClearSlot();
+    sheet_.Row(row).ClearSlot();
 }
 
 void TForm1::Win1Click()
@@ -223,17 +226,18 @@ void TForm1::SettleFor(settle::Side outcome)
         return;
     }
     for (int i = 0; i < settle::kRows; ++i) {
-        const settle::RowResult& row = result.rows[i];
-        if (row.look == settle::RowLook::Won)
-            sheet_.rows[i].ShowWon(QString::fromStdString(row.amount));
-        else if (row.look == settle::RowLook::Lost)
-            sheet_.rows[i].ShowLost(QString::fromUtf16(row.stake.data(), static_cast<qsizetype>(row.stake.size())));
+        const settle::RowResult& answer = result.rows[i];
+        if (answer.look == settle::RowLook::Won)
+            sheet_.rows[i].ShowWon(QString::fromStdString(answer.amount));
+        else if (answer.look == settle::RowLook::Lost)
+            sheet_.rows[i].ShowLost(
+                QString::fromUtf16(answer.stake.data(), static_cast<qsizetype>(answer.stake.size())));
     }
 }
 
 void TForm1::FakeClick(int row)
 {
-    sheet::PlayerRow& player = sheet_.rows[row - 1];
+    sheet::PlayerRow& player = sheet_.Row(row);
     if (player.stavka->text().isEmpty()) {
         boxes_->Inform(sheet::ApplicationTitle(), tr("Ставка не назначена!"));
         return;
@@ -342,7 +346,14 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event)
 void TForm1::FitFrame()
 {
     const QMargins frame = windowHandle()->frameMargins();
-    const QRect available = screen()->availableGeometry();
+    QRect available = screen()->availableGeometry();
+    // At a fractional scale the frame's extents reach Qt rounded to whole
+    // pixels, and the inside is rounded again to the screen's: a frame that
+    // meets the area's right or bottom edge could end a screen pixel past it.
+    // One pixel less cannot (worked through for every extent up to 40 pixels
+    // at 1.25 and 1.5).
+    if (const qreal ratio = devicePixelRatioF(); ratio != std::floor(ratio))
+        available.adjust(0, 0, -1, -1);
     const QSize size = kWindowSize.boundedTo(available.size());
     const QPoint position(std::clamp(kWindowPosition.x(), available.left(), available.right() + 1 - size.width()),
         std::clamp(kWindowPosition.y(), available.top(), available.bottom() + 1 - size.height()));
@@ -358,6 +369,8 @@ void TForm1::FitFrame()
 // moves and resizes after that are the user's.
 bool TForm1::event(QEvent* event)
 {
+    if (event->type() == QEvent::Show && isWindow())
+        windowHandle()->installEventFilter(&doubleClicks_);
     if (event->type() == QEvent::Show && isWindow() && !frameFitted_) {
         FitFrame();
         windowHandle()->installEventFilter(this);

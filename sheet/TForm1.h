@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include "DoubleClickGuard.h"
 #include "SheetLayout.h"
 
 #include <QPointer>
@@ -45,7 +46,6 @@ public:
     ~TForm1() override;
 
     void ClearResults();
-    bool CheckInput() const;
 
     // The address the link on the About overlay opens: its text in lower
     // case as a full address.
@@ -64,6 +64,7 @@ private:
 
     void Kurs1Change();
     void Kurs2Change();
+    // The handlers of a player row take its number, 1 to settle::kRows.
     void StavkaChange(int row);
     void VibClick(int row);
     void Win1Click();
@@ -83,8 +84,11 @@ private:
     struct Texts;
     Texts ReadTexts() const;
 
-    bool frameFitted_ = false; // first: events arrive while the controls are built
+    // Declared before sheet_: building the controls already sends this window
+    // events, and event() reads it.
+    bool frameFitted_ = false;
     sheet::Sheet sheet_;
+    sheet::DoubleClickGuard doubleClicks_{this};
     QPointer<QWidget> helpFocusBack_; // where the focus was when an overlay was shown
     QPointer<QWidget> aboutFocusBack_;
 

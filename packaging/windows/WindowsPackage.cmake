@@ -43,7 +43,7 @@ foreach(face DejaVuSansCondensed.ttf DejaVuSansCondensed-Bold.ttf)
     install(FILES ${dejavu}/${face} DESTINATION fonts)
 endforeach()
 install(FILES /usr/share/doc/fonts-dejavu-core/copyright DESTINATION fonts RENAME LICENSE-DejaVu.txt)
-install(FILES ${PROJECT_SOURCE_DIR}/LICENSE DESTINATION . RENAME LICENSE.txt)
+install(FILES ${PROJECT_SOURCE_DIR}/LICENSES/MIT.txt DESTINATION . RENAME LICENSE.txt)
 # A stripped install (the packages) strips the DLLs too: without it the C++
 # library alone is 24 MB of symbols and debug information.
 install(CODE "if(CMAKE_INSTALL_DO_STRIP)
@@ -63,7 +63,7 @@ set(CPACK_PACKAGE_INSTALL_DIRECTORY Velmora)
 set(CPACK_NSIS_DEFINES "Target amd64-unicode")
 set(CPACK_NSIS_INSTALL_ROOT "$PROGRAMFILES64")
 set(CPACK_PACKAGE_INSTALL_REGISTRY_KEY Velmora)
-set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
+set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSES/MIT.txt)
 # One Start-menu entry, "Velmora", with the icon the program carries.
 set(CPACK_PACKAGE_EXECUTABLES velmora Velmora)
 set(CPACK_NSIS_EXECUTABLES_DIRECTORY .)
@@ -78,5 +78,5 @@ set(CPACK_NSIS_ENABLE_UNINSTALL_BEFORE_INSTALL ON)
 # empty: both go here, before CPack's own removal (which the shortcuts do not need: the
 # uninstaller has read their folder already).
 set(CPACK_NSIS_EXTRA_UNINSTALL_COMMANDS "
-  DeleteRegKey SHCTX 'Software\\${CPACK_PACKAGE_VENDOR}\\${CPACK_PACKAGE_INSTALL_REGISTRY_KEY}'
-  DeleteRegKey /ifempty SHCTX 'Software\\${CPACK_PACKAGE_VENDOR}'")
+  DeleteRegKey SHCTX 'Software\\\\${CPACK_PACKAGE_VENDOR}\\\\${CPACK_PACKAGE_INSTALL_REGISTRY_KEY}'
+  DeleteRegKey /ifempty SHCTX 'Software\\\\${CPACK_PACKAGE_VENDOR}'")

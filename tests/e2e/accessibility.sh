@@ -8,11 +8,9 @@ set -euo pipefail
 velmora=$1
 here=$(cd "$(dirname "$0")" && pwd)
 
-source "$here/require.sh"
-# The accessibility bus is started through D-Bus activation by at-spi2-core.
-require dbus-run-session dbus-daemon
-require_file /usr/share/dbus-1/services/org.a11y.Bus.service
-require_python /usr/bin/python3 pyatspi
+source "$here/e2e_tools.sh"
+e2e_require Xvfb openbox xprop
+e2e_require_atspi
 
 if [[ -z ${VELMORA_IN_SESSION_BUS:-} ]]; then
     # The bus daemons' own chatter is left out.

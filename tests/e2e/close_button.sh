@@ -8,8 +8,7 @@
 set -euo pipefail
 velmora=$1 grabscreen=$2 screenshot=$3
 
-source "$(dirname "$0")/require.sh"
-require xdotool xprop
+XSESSION_TOOLS="xdotool"
 source "$(dirname "$0")/xsession.sh"
 app=""
 trap '[[ -n $app ]] && kill "$app" 2>/dev/null; xsession_cleanup' EXIT

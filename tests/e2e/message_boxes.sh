@@ -9,8 +9,7 @@
 set -uo pipefail
 velmora=$1 grabscreen=$2 shots=$3
 XSESSION_SCREEN=1280x1024
-source "$(dirname "$0")/require.sh"
-require xdotool xprop
+XSESSION_TOOLS="xdotool"
 source "$(dirname "$0")/xsession.sh"
 app=""
 trap '[[ -n $app ]] && kill "$app" 2>/dev/null; xsession_cleanup' EXIT
@@ -47,6 +46,19 @@ find_box() {
 }
 
 prop() { xprop -id "$1" "$2" 2>/dev/null; }
+
+# The outer frame of window $1 as "x y width height": its place and size widened by the frame
+# extents the window manager reports.
+frame_of() {
+    local info extents left right top bottom
+    info=$(xwininfo -id "$1")
+    extents=$(prop "$1" _NET_FRAME_EXTENTS | sed -n 's/.* = //p' | tr -d ',')
+    read -r left right top bottom <<<"${extents:-0 0 0 0}"
+    awk -v l="$left" -v r="$right" -v t="$top" -v b="$bottom" '
+        /Absolute upper-left X/ {x = $4} /Absolute upper-left Y/ {y = $4}
+        /Width:/ {w = $2} /Height:/ {h = $2}
+        END {print x - l, y - t, w + l + r, h + t + b}' <<<"$info"
+}
 
 check_box() { # NAME TITLE
     local name=$1 title=$2 box
@@ -90,12 +102,14 @@ check_box() { # NAME TITLE
     state=$(prop "$box" _NET_WM_STATE)
     echo "   $state"
     [[ $state == *_NET_WM_STATE_MODAL* ]] || fail "$name: not modal"
-    local x y w h
-    eval "$(xdotool getwindowgeometry --shell "$box" | grep -E '^(X|Y|WIDTH|HEIGHT)=')"
-    x=$X y=$Y w=$WIDTH h=$HEIGHT
-    echo "   geometry: ${w}x${h} at $x,$y"
-    local dx=$((x + w / 2 - 640)) dy=$((y + h / 2 - 512))
-    ((dx * dx <= 900 && dy * dy <= 900)) || fail "$name: not centred on the screen (off by $dx, $dy)"
+    # Centred over the sheet's frame. The program takes the box's frame to be the sheet's, which
+    # it knows; openbox gives a box without a resize grip a frame 4 px lower (2 px off).
+    local bx by bw bh mx my mw mh
+    read -r bx by bw bh < <(frame_of "$box")
+    read -r mx my mw mh < <(frame_of "$main")
+    echo "   frame: ${bw}x${bh} at $bx,$by over the sheet's ${mw}x${mh} at $mx,$my"
+    local dx=$((2 * bx + bw - 2 * mx - mw)) dy=$((2 * by + bh - 2 * my - mh))
+    ((dx * dx <= 4 && dy * dy <= 16)) || fail "$name: not centred over the sheet (off by $dx, $dy half pixels)"
     "$grabscreen" "$shots/box-$name.png" && echo "   screenshot: $shots/box-$name.png"
     xdotool windowactivate --sync "$box" 2>/dev/null
     xdotool key --clearmodifiers Escape

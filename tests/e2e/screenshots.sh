@@ -9,8 +9,7 @@ set -euo pipefail
 velmora=$1 grabscreen=$2 pixelcount=$3 outdir=$4
 mkdir -p "$outdir"
 
-source "$(dirname "$0")/require.sh"
-require xdotool xwininfo
+XSESSION_TOOLS="xdotool xwininfo"
 source "$(dirname "$0")/xsession.sh"
 app=""
 trap '[[ -n $app ]] && kill "$app" 2>/dev/null; xsession_cleanup' EXIT

@@ -5,21 +5,32 @@
 # screens of several sizes and scale factors, read from the X server: the client window's place
 # and size widened by the frame extents the window manager reports (_NET_FRAME_EXTENTS).
 # The designed frame is 916 x 773 at 218, 146; where that does not fit the available area
-# (_NET_WORKAREA), all of the frame must lie inside it and fill it but for rounding.
+# (_NET_WORKAREA), all of the frame must lie inside it, and fill it but for rounding in each
+# direction the designed frame does not fit.
 # Usage: window_frame.sh VELMORA
 set -euo pipefail
 velmora=$1
 here=$(dirname "$0")
-source "$here/require.sh"
-require Xvfb openbox xdotool xprop xwininfo
+source "$here/e2e_tools.sh"
+e2e_require Xvfb openbox xdotool xprop xwininfo
 
-# screen  QT_SCALE_FACTOR  expected frame "x y width height", or "fits"
+# screen  QT_SCALE_FACTOR  expected frame "x y width height", or "within"
 cases=(
-    "1280x1024 1 218 146 916 773"
-    "1024x768  1 108 0 916 768"
-    "800x600   1 0 0 800 600"
-    "1280x1024 2 fits"
-    "1024x768  2 fits"
+    "1280x1024 1    218 146 916 773"
+    "1024x768  1    108 0 916 768"
+    "800x600   1    0 0 800 600"
+    "1280x720  1    218 0 916 720"
+    "1366x768  1    218 0 916 768"
+    "1280x1024 2    within"
+    "1024x768  2    within"
+    "1280x720  1.25 within"
+    "1280x720  1.5  within"
+    "1280x720  2    within"
+    "1366x768  1.25 within"
+    "1920x1080 1.25 within"
+    "1920x1080 1.5  within"
+    "2560x1440 1.5  within"
+    "2560x1440 2    within"
 )
 
 # Prints the frame of window $1 as "x y width height" in screen pixels.
@@ -67,11 +78,16 @@ run_case() {
     echo "$screen at factor $factor: frame $frame, available area $area"
     read -r fx fy fw fh <<<"$frame"
     read -r ax ay aw ah <<<"$area"
-    if [[ $1 == fits ]]; then
+    if [[ $1 == within ]]; then
         ((fx >= ax && fy >= ay && fx + fw <= ax + aw && fy + fh <= ay + ah)) \
             || { echo "  the frame runs off the available area"; return 1; }
-        # Frame extents in odd screen pixels cannot be halved exactly at factor 2.
-        ((fw >= aw - 2 && fh >= ah - 2)) || { echo "  the frame is smaller than it need be"; return 1; }
+        # Frame extents are known to the program only in whole scaled pixels, and at a
+        # fractional factor it keeps one more in hand: up to three scaled pixels short.
+        local designed_w designed_h rounding
+        read -r designed_w designed_h rounding < <(awk -v f="$factor" \
+            'BEGIN {r = 3 * f; print int(916 * f), int(773 * f), (r == int(r) ? r : int(r) + 1)}')
+        ((designed_w <= aw || fw >= aw - rounding)) || { echo "  the frame is narrower than it need be"; return 1; }
+        ((designed_h <= ah || fh >= ah - rounding)) || { echo "  the frame is lower than it need be"; return 1; }
     else
         [[ $frame == "$*" ]] || { echo "  expected $*"; return 1; }
     fi

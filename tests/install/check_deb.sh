@@ -4,11 +4,11 @@
 # Builds the .deb from BUILD_DIR and checks it as a distribution would: lintian at its
 # pedantic level, the AppStream and desktop files, the version in every place, and that the
 # package owns every file the install puts down, so that removing it leaves nothing.
-# Usage: check_deb.sh BUILD_DIR VERSION
+# Usage: check_deb.sh SOURCE_DIR BUILD_DIR VERSION
 set -euo pipefail
-source "$(dirname "$0")/../e2e/require.sh"
-require cpack dpkg dpkg-deb lintian desktop-file-validate appstreamcli
-build=$1 version=$2
+source "$(dirname "$0")/../e2e/e2e_tools.sh"
+e2e_require cpack dpkg dpkg-deb lintian desktop-file-validate appstreamcli
+source=$1 build=$2 version=$3
 id=example.orvanel.Velmora
 out=$(mktemp -d)
 trap 'rm -rf "$out"' EXIT
@@ -45,19 +45,37 @@ for size in 16 32 48 64 128 256; do
     [[ -f $root/icons/hicolor/${size}x$size/apps/$icon.png ]] || fail "no $size px icon named $icon"
 done
 
-# One version: project(VERSION), the package, the changelog's newest entry, the newest release.
+grep -qx 'StartupNotify=true' "$desktop" || fail "the menu entry does not ask for startup notification"
+
+# One version: project(VERSION), the package, the changelog's newest entry, the newest release,
+# the manual page's header and the upstream changelog's newest entry.
 [[ $(dpkg-deb -f "$deb" Version) == "$version" ]] || fail "package version"
 changelog=$(zcat "$root/doc/velmora/changelog.gz" | head -1)
 [[ $changelog == "velmora ($version) "* ]] || fail "changelog starts with: $changelog"
 release=$(grep -o -m1 '<release version="[^"]*"' "$root/metainfo/$id.metainfo.xml")
 [[ $release == "<release version=\"$version\"" ]] || fail "newest AppStream release: $release"
+header=$(zcat "$root/man/man1/velmora.1.gz" | grep -m1 '^\.TH ')
+[[ $header == *" \"Velmora $version\" "* ]] || fail "manual page header: $header"
+upstream=$(grep -m1 '^## ' "$source/CHANGELOG.md")
+[[ $upstream == "## $version "* ]] || fail "CHANGELOG.md's newest entry: $upstream"
+# The manual page's files hold for any prefix.
+files=$(zcat "$root/man/man1/velmora.1.gz" | sed -n '/^\.SH FILES/,/^\.SH SEE/p')
+[[ $files != *"/usr"* ]] || fail "the manual page's FILES name /usr"
 
-# Depends as dpkg-shlibdeps computes them, plus what it cannot see.
+# Depends: what dpkg-shlibdeps computes, plus the fonts it cannot see, and no more. The platform
+# and image plugins come with libqt6gui6; fonts-dejavu-extra depends on fonts-dejavu-core.
 depends=$(dpkg-deb -f "$deb" Depends)
 for package in "libc6 (>=" "libgcc-s1 (>=" "libstdc++6 (>=" "libqt6core6 (>=" "libqt6gui6 (>=" \
-    "libqt6widgets6 (>=" qt6-qpa-plugins fonts-dejavu-core fonts-dejavu-extra; do
+    "libqt6widgets6 (>=" fonts-dejavu-extra; do
     [[ $depends == *"$package"* ]] || fail "Depends lacks $package: $depends"
 done
+for package in qt6-qpa-plugins fonts-dejavu-core; do
+    [[ $depends != *"$package"* ]] || fail "Depends holds $package: $depends"
+done
+recommends=$(dpkg-deb -f "$deb" Recommends)
+[[ $recommends == "qt6-wayland, qt6-translations-l10n, xdg-utils" ]] || fail "Recommends: $recommends"
+members=$(ar t "$deb" | tr '\n' ' ')
+[[ $members == "debian-binary control.tar.gz data.tar.xz " ]] || fail "the files are not compressed with xz: $members"
 
 # Removal leaves nothing: no maintainer scripts or conffiles, and the package owns every file
 # that installing the build puts down.

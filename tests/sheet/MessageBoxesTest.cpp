@@ -26,14 +26,24 @@ private slots:
     {
         QTest::addColumn<bool>("question");
         QTest::addColumn<QString>("title");
-        QTest::newRow("plain box") << false << QStringLiteral("velmora");
-        QTest::newRow("reset question") << true << QString();
+        QTest::addColumn<QPoint>("windowAt"); // the sheet's frame; the screen is 1280 x 1024
+        QTest::addColumn<QPoint>("centre"); // of the box's frame; none: at the screen's edges
+        // The designed place: the sheet's frame is 916 x 773 at 218, 146.
+        QTest::newRow("plain box") << false << QStringLiteral("velmora") << QPoint(218, 146) << QPoint(675, 532);
+        QTest::newRow("reset question") << true << QString() << QPoint(218, 146) << QPoint(675, 532);
+        QTest::newRow("sheet at the top left")
+            << false << QStringLiteral("velmora") << QPoint(0, 0) << QPoint(457, 386);
+        // Over the sheet the box would run off the screen's right and bottom edges.
+        QTest::newRow("sheet mostly off the screen") << true << QString() << QPoint(1100, 900) << QPoint();
     }
 
     void theBoxWindow()
     {
         QFETCH(bool, question);
         QFETCH(QString, title);
+        QFETCH(QPoint, windowAt);
+        QFETCH(QPoint, centre);
+        sheet_.form()->move(windowAt);
         // The sheet takes its icon once its first frame has been painted.
         QTRY_VERIFY(!sheet_.form()->windowIcon().isNull());
         const QIcon icon = sheet_.form()->windowIcon();
@@ -54,9 +64,16 @@ private slots:
         QVERIFY(seen.flags & Qt::WindowCloseButtonHint);
         QCOMPARE(seen.flags & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint), Qt::WindowFlags());
         QCOMPARE(seen.modality, Qt::ApplicationModal);
-        const QPoint screen = QGuiApplication::primaryScreen()->availableGeometry().center();
-        QVERIFY2((seen.centre - screen).manhattanLength() <= 2,
-            qPrintable(QStringLiteral("box centre %1,%2").arg(seen.centre.x()).arg(seen.centre.y())));
+        const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+        const QString place = QStringLiteral("box frame %1 x %2 at %3,%4")
+                                  .arg(seen.frame.width())
+                                  .arg(seen.frame.height())
+                                  .arg(seen.frame.x())
+                                  .arg(seen.frame.y());
+        if (centre.isNull())
+            QVERIFY2(seen.frame.bottomRight() == screen.bottomRight(), qPrintable(place));
+        else
+            QVERIFY2((seen.frame.center() - centre).manhattanLength() <= 1, qPrintable(place));
     }
 };
 

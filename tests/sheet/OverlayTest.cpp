@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QFrame>
 #include <QImageReader>
+#include <QSignalSpy>
 
 using sheettest::ShownBox;
 
@@ -30,6 +31,13 @@ private:
                 state << w->objectName() + (label->isVisibleTo(sheet_.form()) ? ":" + label->text() : " hidden");
         }
         return state;
+    }
+
+    // A control's place in the window.
+    QRect WindowRect(const QString& name) const
+    {
+        const QWidget* control = sheet_.Find(name);
+        return {sheet_.WindowPoint(control, {}), control->size()};
     }
 
     void FillAndSettle()
@@ -158,6 +166,68 @@ private slots:
                 QCOMPARE(QApplication::focusWidget(), sheet_.Find(arg));
             }
         }
+    }
+
+    // "Вернуться" lies over "Х" and over the last row's reset button: a
+    // double click on it hides the overlay with its first click and must not
+    // press what that uncovered.
+    void aDoubleClickPressesNothingItsFirstClickUncovered_data()
+    {
+        QTest::addColumn<QString>("open");
+        QTest::addColumn<QString>("back");
+        QTest::addColumn<QString>("under");
+        QTest::newRow("help over Х") << "HelpInf"
+                                     << "CloseHelpPanel"
+                                     << "ForClose";
+        QTest::newRow("About over Х") << "About"
+                                      << "CloseAboutPanel"
+                                      << "ForClose";
+        QTest::newRow("help over the last reset") << "HelpInf"
+                                                  << "CloseHelpPanel"
+                                                  << "Fake7";
+        QTest::newRow("About over the last reset") << "About"
+                                                   << "CloseAboutPanel"
+                                                   << "Fake7";
+    }
+
+    void aDoubleClickPressesNothingItsFirstClickUncovered()
+    {
+        QFETCH(QString, open);
+        QFETCH(QString, back);
+        QFETCH(QString, under);
+        sheet_.Click(open);
+        const QRect overlap = WindowRect(back).intersected(WindowRect(under));
+        QVERIFY(!overlap.isEmpty());
+        QSignalSpy pressed(sheet_.Button(under), &QAbstractButton::pressed);
+        QTest::mouseDClick(sheet_.form()->windowHandle(), Qt::LeftButton, {}, overlap.center());
+        QVERIFY(!sheet_.Find(back)->isVisible());
+        QCOMPARE(pressed.count(), 0);
+        QVERIFY(sheet_.form()->isVisible());
+        QCOMPARE(sheet_.boxes().Take(), QList<ShownBox>());
+        // The control uncovered takes the next click.
+        QTest::mouseClick(sheet_.form()->windowHandle(), Qt::LeftButton, {}, overlap.center());
+        QCOMPARE(pressed.count(), 1);
+        if (under == "ForClose") {
+            QVERIFY(!sheet_.form()->isVisible());
+        } else {
+            const QList<ShownBox> shown = sheet_.boxes().Take();
+            QCOMPARE(shown.size(), 1);
+            QCOMPARE(shown[0].text, QString("Ставка не назначена!"));
+        }
+    }
+
+    // Double clicks that stay on one control still reach it: "Х" closes, an
+    // edit selects the word under the pointer.
+    void aDoubleClickOnOneControlReachesIt()
+    {
+        sheet_.Type("Gamer1", "Иван Петров");
+        QLineEdit* gamer = sheet_.Edit("Gamer1");
+        QTest::mouseDClick(sheet_.form()->windowHandle(), Qt::LeftButton, {},
+            sheet_.WindowPoint(
+                gamer, QPoint(4 + gamer->fontMetrics().horizontalAdvance("Иван") / 2, gamer->height() / 2)));
+        QCOMPARE(gamer->selectedText(), QString("Иван"));
+        QTest::mouseDClick(sheet_.form()->windowHandle(), Qt::LeftButton, {}, WindowRect("ForClose").center());
+        QVERIFY(!sheet_.form()->isVisible());
     }
 
     void overlayPicturesAreShown()

@@ -143,6 +143,22 @@ private slots:
         QCOMPARE(sheet_.boxes().Take(), kNoBox);
     }
 
+    // A lost slot shows the stake as typed, as far as its panel lets it be
+    // seen; of a huge stake it holds no more than that.
+    void aHugeLostStakeShowsAllThatCanBeSeen()
+    {
+        const QString stake = QString(100000, u'0') + u'7';
+        sheet_.Edit("Stavka1")->setText(stake);
+        sheet_.Click("Vib1_2");
+        sheet_.Click("Win1");
+        const QLabel* amount = sheet_.Row(1).amount;
+        QVERIFY(amount->isVisible());
+        QVERIFY(amount->text().size() < 1000);
+        QVERIFY(stake.startsWith(amount->text()));
+        QVERIFY(amount->geometry().right() >= amount->parentWidget()->width());
+        QCOMPARE(sheet_.boxes().Take(), kNoBox);
+    }
+
     void aSheetWithoutStakesShowsNothing()
     {
         sheet_.Click("NoWin");

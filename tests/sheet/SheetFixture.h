@@ -136,7 +136,7 @@ public:
         qint64 windowIconKey;
         Qt::WindowFlags flags;
         Qt::WindowModality modality;
-        QPoint centre; // of its frame
+        QRect frame;
         bool expected;
     };
 
@@ -180,7 +180,7 @@ private:
         if (!box->isVisible())
             return; // its place and frame are not settled yet
         Seen seen{box->windowTitle(), box->text(), box->icon(), box->standardButtons(), {}, 0,
-            box->windowIcon().cacheKey(), box->windowFlags(), box->windowModality(), box->frameGeometry().center(),
+            box->windowIcon().cacheKey(), box->windowFlags(), box->windowModality(), box->frameGeometry(),
             !answers_.empty()};
         for (QAbstractButton* button : box->buttons()) {
             seen.buttonTexts << button->text().remove(u'&');

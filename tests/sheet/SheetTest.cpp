@@ -252,14 +252,16 @@ private slots:
         auto* scroll = sheet_.form()->findChild<QScrollArea*>();
         QVERIFY(!scroll->verticalScrollBar()->isVisible());
         QVERIFY(!scroll->horizontalScrollBar()->isVisible());
+        // Made smaller than the sheet, the window scrolls both ways.
         sheet_.form()->resize(600, 300);
         QApplication::processEvents();
-        QVERIFY(!scroll->verticalScrollBar()->isVisible());
+        QVERIFY(scroll->verticalScrollBar()->isVisible());
         QVERIFY(scroll->horizontalScrollBar()->isVisible());
         QCOMPARE(sheet_.Find("pnl1")->geometry(), QRect(8, 8, 809, 153));
         sheet_.form()->resize(1200, 900);
         QApplication::processEvents();
         QVERIFY(!scroll->horizontalScrollBar()->isVisible());
+        QVERIFY(!scroll->verticalScrollBar()->isVisible());
         QCOMPARE(sheet_.Find("ForClose")->geometry(), QRect(824, 168, 65, 553));
         // The controls' places count from the window's inside, which the sheet fills.
         QWidget* client = sheet_.Find("client");

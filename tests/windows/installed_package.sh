@@ -5,7 +5,9 @@
 # a fresh Wine prefix that sees none of the host's fonts, checks what it installed, starts the
 # installed program in a Russian session, settles a sheet with the mouse and keyboard, checks
 # the screenshot for the payout's blue and the selected radio button's dot, raises the three
-# message boxes (the question untitled) and both overlays, closes the program with "Х",
+# message boxes (the question untitled) and both overlays, opens the About link through the
+# shell (Wine's shell hands it to a stand-in xdg-open that writes it down), closes the program
+# with "Х",
 # uninstalls silently and checks that nothing of the program is left. Screenshots go to OUTDIR.
 # Usage: installed_package.sh INSTALLER GRABSCREEN PIXELCOUNT OUTDIR
 set -uo pipefail
@@ -35,7 +37,11 @@ trap cleanup EXIT
 # the host's desktop for the Windows Start menu.
 export WINEPREFIX=$prefix/wine HOME=$prefix/home WINEDEBUG=-all
 export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
-mkdir "$HOME"
+mkdir "$HOME" "$prefix/bin"
+# The browser Wine's shell starts for a web address.
+printf '#!/bin/sh\necho "$1" >>"%s"\n' "$prefix/opened" >"$prefix/bin/xdg-open"
+chmod +x "$prefix/bin/xdg-open"
+export PATH=$prefix/bin:$PATH
 printf '<?xml version="1.0"?>\n<fontconfig></fontconfig>\n' >"$prefix/fonts.conf"
 export FONTCONFIG_FILE=$prefix/fonts.conf
 
@@ -170,6 +176,14 @@ shoot help.png 'the red ring of the fighter fields' 56 44 780 30 red 200
 click 833 692 # "Вернуться"
 click 856 44 # "About..." at 824, 8
 shoot about.png 'the red link' 232 384 443 58 red 200
+click 300 410 # the link
+for _ in $(seq 100); do
+    [[ -s $prefix/opened ]] && break
+    sleep 0.1
+done
+opened=$(cat "$prefix/opened" 2>/dev/null)
+echo "the shell opened: $opened"
+[[ $opened == https://orvanel.example/ ]] || fail "the link did not open https://orvanel.example/"
 click 833 692
 
 click 856 444 # "Х"

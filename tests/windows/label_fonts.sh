@@ -2,8 +2,8 @@
 # SPDX-FileCopyrightText: 2026 The Velmora developers
 # SPDX-License-Identifier: MIT
 # The sheet's labels on Windows, measured under Wine in a fresh prefix that sees none of the
-# host's fonts: label_fonts runs beside the program in the unpacked portable ZIP and loads the
-# faces the package ships. The shipped bold must be the sheet's face and come within the Linux
+# host's fonts: label_fonts runs beside the program in the unpacked portable ZIP and, as the
+# program does, registers the faces the package ships. The shipped bold must be the sheet's face and come within the Linux
 # build's bounds of the designed sizes: mean width off by at most 3 %, worst by at most 6 %,
 # heights by at most 1 px.
 # Usage: label_fonts.sh PACKAGE.zip LABEL_FONTS.exe
@@ -28,7 +28,7 @@ program=$(dirname "$(find "$work/unpacked" -name velmora.exe)")
 cp "$label_fonts" "$program/"
 wineboot --init >/dev/null 2>&1
 wineserver -w
-report=$(cd "$program" && wine label_fonts.exe fonts/DejaVuSansCondensed.ttf fonts/DejaVuSansCondensed-Bold.ttf | tr -d '\r')
+report=$(cd "$program" && wine label_fonts.exe | tr -d '\r')
 echo "$report" | sed -n '1,/^$/p;/^face/,/^$/p' | head -12
 
 grep -qx "The sheet's family here: DejaVu Sans Condensed" <<<"$report" \

@@ -6,9 +6,11 @@
 // in the designed font (Tahoma Bold), and how much more ink each face's bold
 // carries than its regular. Reports figures; asserts nothing.
 // Usage: label_fonts [FONT_FILE...]   (files are loaded as extra faces, e.g.
-// a Tahoma or a face that is not installed, to compare them too)
+// a Tahoma or a face that is not installed, to compare them too). Run beside
+// the Windows program, it also sees the faces the program ships.
 #include "Ink.h"
 #include "SheetFont.h"
+#include "ShippedFonts.h"
 
 #include <QFontDatabase>
 #include <QFontMetrics>
@@ -95,6 +97,7 @@ bool HasBitmapStrikes(const QFont& font)
 int main(int argc, char* argv[])
 {
     QGuiApplication app(argc, argv);
+    RegisterShippedFonts();
     for (int i = 1; i < argc; ++i) {
         if (QFontDatabase::addApplicationFont(QString::fromLocal8Bit(argv[i])) < 0)
             std::printf("could not load %s\n", argv[i]);
