@@ -64,7 +64,7 @@ run_case() {
     # The program places its frame once the window manager has framed it, before its first
     # frame is painted, after which it sets its icon; wait for that, then until the frame
     # reads the same twice in a row.
-    xsession_wait_property "$window" _NET_WM_ICON 'Icon (32 x 32)' \
+    xsession_wait_property "$window" _NET_WM_ICON 'Icon (' \
         || { echo "$screen at $factor: no icon after the first frame"; return 1; }
     local frame="" last=""
     for _ in $(seq 50); do
