@@ -37,3 +37,20 @@ e2e_require_atspi() {
     e2e_require_file /usr/share/dbus-1/services/org.a11y.Bus.service
     /usr/bin/python3 -c 'import pyatspi' 2>/dev/null || e2e_skip "pyatspi for /usr/bin/python3 (python3-pyatspi)"
 }
+
+# Runs the test itself ("$0" "$@") again inside a session bus of its own and
+# ends with its status; inside, it returns at once. The bus gets a runtime
+# directory of its own: the AT-SPI bus that it starts on demand puts its
+# socket there (else in ~/.cache/at-spi/, shared by every test running at the
+# same time). The bus daemons' own chatter is left out.
+e2e_in_session_bus() {
+    [[ -z ${E2E_IN_SESSION_BUS:-} ]] || return 0
+    e2e_require dbus-run-session
+    local runtime status
+    runtime=$(mktemp -d)
+    E2E_IN_SESSION_BUS=1 XDG_RUNTIME_DIR=$runtime dbus-run-session -- "$0" "$@" 2>&1 \
+        | { grep -v '^dbus-daemon\[\|SpiRegistry daemon' || true; }
+    status=${PIPESTATUS[0]}
+    rm -rf "$runtime"
+    exit "$status"
+}

@@ -26,11 +26,7 @@ e2e_require_atspi
 [[ -e $plugin ]] || { echo "SKIPPED: Qt's Wayland platform plugin (qt6-wayland) is not installed"; exit 77; }
 mkdir -p "$outdir"
 
-if [[ -z ${VELMORA_IN_SESSION_BUS:-} ]]; then
-    # The bus daemons' own chatter is left out.
-    VELMORA_IN_SESSION_BUS=1 dbus-run-session -- "$0" "$@" 2>&1 | { grep -v '^dbus-daemon\[\|SpiRegistry daemon' || true; }
-    exit "${PIPESTATUS[0]}"
-fi
+e2e_in_session_bus "$@"
 
 runtime=$(mktemp -d)
 chmod 700 "$runtime"
