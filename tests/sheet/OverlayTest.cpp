@@ -176,18 +176,12 @@ private slots:
         QTest::addColumn<QString>("open");
         QTest::addColumn<QString>("back");
         QTest::addColumn<QString>("under");
-        QTest::newRow("help over Х") << "HelpInf"
-                                     << "CloseHelpPanel"
-                                     << "ForClose";
-        QTest::newRow("About over Х") << "About"
-                                      << "CloseAboutPanel"
-                                      << "ForClose";
-        QTest::newRow("help over the last reset") << "HelpInf"
-                                                  << "CloseHelpPanel"
-                                                  << "Fake7";
-        QTest::newRow("About over the last reset") << "About"
-                                                   << "CloseAboutPanel"
-                                                   << "Fake7";
+        // clang-format off
+        QTest::newRow("help over Х") << "HelpInf" << "CloseHelpPanel" << "ForClose";
+        QTest::newRow("About over Х") << "About" << "CloseAboutPanel" << "ForClose";
+        QTest::newRow("help over the last reset") << "HelpInf" << "CloseHelpPanel" << "Fake7";
+        QTest::newRow("About over the last reset") << "About" << "CloseAboutPanel" << "Fake7";
+        // clang-format on
     }
 
     void aDoubleClickPressesNothingItsFirstClickUncovered()
