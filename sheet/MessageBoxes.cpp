@@ -68,7 +68,7 @@ int Run(QMessageBox& box, const QWidget* window, QMessageBox::StandardButton esc
     if (box.windowTitle().isEmpty())
         ClearPlatformTitle(box);
     box.setEscapeButton(escape);
-    EndWhenPlatformWindowDestroyed(box, escape);
+    WhenPlatformWindowDestroyed(box, [&box, escape] { box.done(escape); });
     return box.exec();
 }
 

@@ -3,7 +3,8 @@
 
 #pragma once
 
-class QDialog;
+#include <functional>
+
 class QWidget;
 
 namespace sheet {
@@ -15,13 +16,13 @@ namespace sheet {
 // without such a remedy.
 void ClearPlatformTitle(QWidget& window);
 
-// Another program may destroy a window of ours (xdotool windowclose, a
-// misbehaving window manager); Qt takes no notice, and a modal box gone that
-// way would leave the application blocked for good. Ends `box`'s modal loop
-// with `answer` when its platform window is destroyed from outside. Call it
-// once the box's platform window exists (after ClearPlatformTitle, or
-// winId()); the watch ends with the box. Does nothing on platforms where
-// that cannot happen or cannot be seen.
-void EndWhenPlatformWindowDestroyed(QDialog& box, int answer);
+// Another program may destroy a window of ours (xdotool windowclose, which
+// calls XDestroyWindow); Qt takes no notice, and the widget stays shown on a
+// window that is gone: a modal box so destroyed blocks the application for
+// good, the main window leaves it running unseen. Calls `then` when the
+// platform window of `window` is destroyed from outside, for as long as
+// `window` lives; it may be called before the platform window exists. Does
+// nothing on platforms where that cannot happen or cannot be seen.
+void WhenPlatformWindowDestroyed(QWidget& window, std::function<void()> then);
 
 } // namespace sheet

@@ -10,7 +10,7 @@ void ClearPlatformTitle(QWidget&)
 {
 }
 
-void EndWhenPlatformWindowDestroyed(QDialog&, int)
+void WhenPlatformWindowDestroyed(QWidget&, std::function<void()>)
 {
 }
 

@@ -17,7 +17,7 @@ void ClearPlatformTitle(QWidget& window)
 }
 
 // Only the thread that created a window can destroy it on Windows.
-void EndWhenPlatformWindowDestroyed(QDialog&, int)
+void WhenPlatformWindowDestroyed(QWidget&, std::function<void()>)
 {
 }
 

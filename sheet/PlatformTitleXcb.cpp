@@ -6,7 +6,6 @@
 
 #include <QAbstractNativeEventFilter>
 #include <QCoreApplication>
-#include <QDialog>
 #include <QGuiApplication>
 #include <QLibrary>
 #include <QWidget>
@@ -16,6 +15,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <utility>
 
 namespace sheet {
 
@@ -29,15 +29,14 @@ xcb_connection_t* X11Connection()
     return connection && QGuiApplication::platformName() == QLatin1String("xcb") ? connection : nullptr;
 }
 
-// A child of the box, so the watch ends with it: a native event filter
+// A child of the window, so the watch ends with it: a native event filter
 // removes itself from the application when it is destroyed.
 class DestroyWatch final : public QObject, public QAbstractNativeEventFilter {
 public:
-    DestroyWatch(QDialog& box, int answer)
-        : QObject(&box)
-        , box_(box)
-        , window_(static_cast<xcb_window_t>(box.winId()))
-        , answer_(answer)
+    DestroyWatch(QWidget& window, std::function<void()> then)
+        : QObject(&window)
+        , window_(window)
+        , then_(std::move(then))
     {
         QCoreApplication::instance()->installNativeEventFilter(this);
     }
@@ -47,17 +46,16 @@ public:
         if (type != "xcb_generic_event_t")
             return false;
         const auto* event = static_cast<const xcb_generic_event_t*>(message);
-        if ((event->response_type & 0x7f) != XCB_DESTROY_NOTIFY
-            || reinterpret_cast<const xcb_destroy_notify_event_t*>(event)->window != window_)
-            return false;
-        box_.done(answer_);
+        // internalWinId() is 0 while the platform window does not exist.
+        if ((event->response_type & 0x7f) == XCB_DESTROY_NOTIFY && window_.internalWinId()
+            && reinterpret_cast<const xcb_destroy_notify_event_t*>(event)->window == window_.internalWinId())
+            then_();
         return false;
     }
 
 private:
-    QDialog& box_;
-    xcb_window_t window_;
-    int answer_;
+    QWidget& window_;
+    std::function<void()> then_;
 };
 
 template <typename Function>
@@ -110,10 +108,10 @@ void ClearPlatformTitle(QWidget& window)
     xcb.flush(connection);
 }
 
-void EndWhenPlatformWindowDestroyed(QDialog& box, int answer)
+void WhenPlatformWindowDestroyed(QWidget& window, std::function<void()> then)
 {
     if (X11Connection())
-        new DestroyWatch(box, answer);
+        new DestroyWatch(window, std::move(then));
 }
 
 } // namespace sheet

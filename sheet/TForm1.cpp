@@ -7,6 +7,7 @@
 #include "EnterPressesButtons.h"
 #include "MessageBoxes.h"
 #include "OpenAddress.h"
+#include "PlatformTitle.h"
 #include "SheetFont.h"
 #include "SheetLayout.h"
 
@@ -96,6 +97,9 @@ TForm1::TForm1(sheet::MessageBoxes* boxes, UrlOpener openUrl, QWidget* parent)
     sheet_.orvanel->setCursor(Qt::PointingHandCursor);
     RefreshTabStops();
     new sheet::EnterPressesButtons(sheet_.client);
+    // A window another program destroyed can never be seen again: the
+    // program ends as "Х" ends it.
+    sheet::WhenPlatformWindowDestroyed(*this, [this] { close(); });
     // The first field takes the focus at start-up, and an edit the focus
     // reaches by keyboard has its text selected, so typing replaces it
     // (Qt selects it itself for Tab and Shift+Tab).
@@ -257,11 +261,26 @@ void TForm1::ForCloseClick()
 }
 
 // The pictures are decoded only when their overlay is first shown, so they
-// cost nothing at start-up.
-void TForm1::ShowOverlay(QFrame* panel, QLabel* image, const char* picture, QPointer<QWidget>& focusBack)
+// cost nothing at start-up. On a scaled screen the sharp twin is shown, as
+// large on the sheet, in the screen's own pixels: a plain picture would be
+// enlarged there, and blur.
+void TForm1::ShowOverlay(
+    QFrame* panel, QLabel* image, const char* picture, const char* sharpPicture, QPointer<QWidget>& focusBack)
 {
-    if (image->pixmap().isNull())
-        image->setPixmap(QPixmap(QLatin1String(picture)));
+    if (image->pixmap().isNull()) {
+        const qreal ratio = devicePixelRatioF();
+        if (ratio <= 1.0) {
+            image->setPixmap(QPixmap(QLatin1String(picture)));
+        } else {
+            QPixmap sharp{QLatin1String(sharpPicture)}; // twice as dense, which its name says
+            if (sharp.devicePixelRatio() != ratio) {
+                sharp = sharp.scaled(
+                    (sharp.deviceIndependentSize() * ratio).toSize(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+                sharp.setDevicePixelRatio(ratio);
+            }
+            image->setPixmap(sharp);
+        }
+    }
     focusBack = focusWidget();
     panel->show();
 }
@@ -278,7 +297,7 @@ void TForm1::CloseOverlay(QFrame* panel, const QPointer<QWidget>& focusBack)
 
 void TForm1::HelpInfClick()
 {
-    ShowOverlay(sheet_.helpPanel, sheet_.helpImg, ":/help.bmp", helpFocusBack_);
+    ShowOverlay(sheet_.helpPanel, sheet_.helpImg, ":/help.bmp", ":/help@2x.png", helpFocusBack_);
 }
 
 void TForm1::CloseHelpPanelClick()
@@ -288,7 +307,7 @@ void TForm1::CloseHelpPanelClick()
 
 void TForm1::AboutClick()
 {
-    ShowOverlay(sheet_.aboutPanel, sheet_.aboutImg, ":/about.jpg", aboutFocusBack_);
+    ShowOverlay(sheet_.aboutPanel, sheet_.aboutImg, ":/about.jpg", ":/about@2x.jpg", aboutFocusBack_);
 }
 
 void TForm1::CloseAboutPanelClick()

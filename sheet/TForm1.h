@@ -73,7 +73,8 @@ private:
     void SettleFor(settle::Side outcome);
     void FakeClick(int row);
     void ForCloseClick();
-    void ShowOverlay(QFrame* panel, QLabel* image, const char* picture, QPointer<QWidget>& focusBack);
+    void ShowOverlay(
+        QFrame* panel, QLabel* image, const char* picture, const char* sharpPicture, QPointer<QWidget>& focusBack);
     void CloseOverlay(QFrame* panel, const QPointer<QWidget>& focusBack);
     void HelpInfClick();
     void CloseHelpPanelClick();

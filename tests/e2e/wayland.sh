@@ -49,7 +49,10 @@ for _ in $(seq 100); do
 done
 [[ -S $runtime/$WAYLAND_DISPLAY ]] || { echo "weston did not start:"; cat "$runtime/weston.log"; exit 1; }
 
-LANG=C.UTF-8 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_QPA_PLATFORM=wayland "$velmora" 2>/dev/null &
+# Mesa unloads its EGL driver before a sanitized build's leak check, which then sees the driver's
+# allocations only in full stacks, where the suppressions (tests/support/SanitizerOptions.cpp) find libEGL_mesa.
+ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}fast_unwind_on_malloc=0 \
+    LANG=C.UTF-8 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_QPA_PLATFORM=wayland "$velmora" 2>/dev/null &
 app=$!
 /usr/bin/python3 "$here/wayland.py" "$(basename "$velmora")" "$0" "$pixelcount" "$outdir" || exit 1
 status=0 # the last press was on "Х"

@@ -224,13 +224,23 @@ private slots:
         QVERIFY(!sheet_.form()->isVisible());
     }
 
+    // Also run at factors 1.5 and 2: there the sharp twins are shown, in the
+    // screen's own pixels, at the pictures' size on the sheet.
     void overlayPicturesAreShown()
     {
         sheet_.Click("HelpInf");
         sheet_.Click("About");
-        QCOMPARE(sheet_.Label("HelpImg")->pixmap().size(), QSize(819, 693));
+        const qreal ratio = sheet_.form()->devicePixelRatioF();
+        const struct {
+            const char* name;
+            QSize size;
+        } pictures[] = {{"HelpImg", {819, 693}}, {"AboutImg", {880, 713}}};
+        for (const auto& picture : pictures) {
+            const QPixmap shown = sheet_.Label(picture.name)->pixmap();
+            QCOMPARE(shown.devicePixelRatio(), ratio);
+            QCOMPARE(shown.size(), (QSizeF(picture.size) * ratio).toSize());
+        }
         QCOMPARE(sheet_.Label("HelpImg")->geometry(), QRect(32, 8, 817, 697));
-        QCOMPARE(sheet_.Label("AboutImg")->pixmap().size(), QSize(880, 713));
         QCOMPARE(sheet_.Label("AboutImg")->geometry(), QRect(0, 0, 881, 713));
 
         // Left of the help picture the panel shows, not the edge of the row
@@ -267,6 +277,8 @@ private slots:
         QTest::addColumn<QSize>("size");
         QTest::newRow("help") << ":/help.bmp" << QByteArray("bmp") << QSize(819, 693);
         QTest::newRow("about") << ":/about.jpg" << QByteArray("jpeg") << QSize(880, 713);
+        QTest::newRow("sharp help") << ":/help@2x.png" << QByteArray("png") << QSize(1638, 1386);
+        QTest::newRow("sharp about") << ":/about@2x.jpg" << QByteArray("jpeg") << QSize(1760, 1426);
         QTest::newRow("icon 32") << ":/icons/velmora-32.png" << QByteArray("png") << QSize(32, 32);
         QTest::newRow("icon 256") << ":/icons/velmora-256.png" << QByteArray("png") << QSize(256, 256);
     }
@@ -281,6 +293,48 @@ private slots:
         QCOMPARE(reader.format(), format);
         QCOMPARE(reader.size(), size);
         QVERIFY(!reader.read().isNull());
+    }
+
+    // The mean difference of two pictures of one size, per colour channel.
+    static double Difference(const QImage& a, const QImage& b)
+    {
+        const QImage one = a.convertToFormat(QImage::Format_RGB32);
+        const QImage two = b.convertToFormat(QImage::Format_RGB32);
+        qint64 sum = 0;
+        for (int y = 0; y < one.height(); ++y) {
+            for (int x = 0; x < one.width(); ++x) {
+                const QRgb p = one.pixel(x, y), q = two.pixel(x, y);
+                sum += qAbs(qRed(p) - qRed(q)) + qAbs(qGreen(p) - qGreen(q)) + qAbs(qBlue(p) - qBlue(q));
+            }
+        }
+        return double(sum) / (3.0 * one.width() * one.height());
+    }
+
+    // A sharp twin shows what its plain picture shows: brought down to the
+    // plain one's size it differs from it by little (help 3.2, About 1.5 of
+    // 255 per channel), and it is not the plain one enlarged (from which it
+    // differs by help 6.6, About 3.5).
+    void sharpPicturesShowThePlainOnes_data()
+    {
+        QTest::addColumn<QString>("plain");
+        QTest::addColumn<QString>("sharp");
+        QTest::newRow("help") << ":/help.bmp"
+                              << ":/help@2x.png";
+        QTest::newRow("about") << ":/about.jpg"
+                               << ":/about@2x.jpg";
+    }
+
+    void sharpPicturesShowThePlainOnes()
+    {
+        QFETCH(QString, plain);
+        QFETCH(QString, sharp);
+        const QImage one(plain);
+        const QImage two(sharp);
+        QCOMPARE(two.size(), one.size() * 2);
+        const double down = Difference(one, two.scaled(one.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+        const double up = Difference(two, one.scaled(two.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+        QVERIFY2(down < 5, qPrintable(QString::number(down)));
+        QVERIFY2(up > 1.5 * down, qPrintable(QString::number(up)));
     }
 
     void helpPictureIs24BitColour()

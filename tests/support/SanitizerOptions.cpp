@@ -25,9 +25,13 @@ extern "C" const char* __ubsan_default_options()
     return "print_stacktrace=1";
 }
 
-// D-Bus keeps its connection buffers until the process ends; the program
-// cannot free them.
+// Leaks inside system libraries that the program cannot free: D-Bus keeps its
+// connection buffers, fontconfig its caches, until the process ends; on
+// Wayland, libwayland-client its proxies and Mesa's EGL its driver's set-up.
 extern "C" const char* __lsan_default_suppressions()
 {
-    return "leak:libdbus-1.so\n";
+    return "leak:libdbus-1.so\n"
+           "leak:libfontconfig.so\n"
+           "leak:libwayland-client.so\n"
+           "leak:libEGL_mesa.so\n";
 }

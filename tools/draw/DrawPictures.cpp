@@ -3,7 +3,8 @@
 
 // Draws the program's pictures from its own source: the help picture (a
 // rendering of the real sheet with numbered frames and a legend), the About
-// picture and the icon. Usage: draw_pictures RESOURCES_FOLDER
+// picture, each also at twice the density for scaled screens, and the icon.
+// Usage: draw_pictures RESOURCES_FOLDER
 #include "HelpLegend.h"
 #include "SheetFont.h"
 #include "TForm1.h"
@@ -109,7 +110,20 @@ QRect NumberPlace(const QRect& frame, const QSize& ink, Side side)
     return place;
 }
 
-QImage HelpPicture(const QString& family, QStringList& faults)
+// The client area's rectangle `shot` as the screen shows it at `ratio`
+// screen pixels to one of the sheet's.
+QPixmap Grab(QWidget* client, const QRect& shot, qreal ratio)
+{
+    QPixmap pixmap(shot.size() * ratio);
+    pixmap.setDevicePixelRatio(ratio);
+    pixmap.fill(Qt::transparent);
+    client->render(&pixmap, QPoint(), QRegion(shot));
+    return pixmap;
+}
+
+// Drawn at `ratio` screen pixels to one of the picture's (1 for the picture
+// itself, 2 for its sharp twin on scaled screens).
+QImage HelpPicture(const QString& family, qreal ratio, QStringList& faults)
 {
     TForm1 form;
     form.findChild<QLineEdit*>("Kurs1")->setText("2");
@@ -129,9 +143,11 @@ QImage HelpPicture(const QString& family, QStringList& faults)
     // The fight panel and the first three rows, as on the screen.
     QWidget* client = form.findChild<QWidget*>("client");
     const QRect shot(8, 8, 809, 393);
-    const QPixmap sheet = client->grab(shot);
+    const QPixmap sheet = Grab(client, shot, ratio);
 
-    QImage image(819, 693, QImage::Format_RGB888);
+    const QRect picture(0, 0, 819, 693);
+    QImage image(picture.size() * ratio, QImage::Format_RGB888);
+    image.setDevicePixelRatio(ratio);
     image.fill(QColor(240, 240, 240));
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
@@ -206,7 +222,7 @@ QImage HelpPicture(const QString& family, QStringList& faults)
         p.setFont(numberFont);
         p.drawText(place.topLeft() - ink.topLeft(), digit);
         marks << Mark{QStringLiteral("number %1").arg(number), number, place, {}};
-        if (!image.rect().contains(place))
+        if (!picture.contains(place))
             faults << QStringLiteral("number %1 lies outside the picture").arg(number);
 
         p.drawText(QRect(12, y, 36, 28), Qt::AlignCenter, digit);
@@ -279,9 +295,10 @@ void DrawEmblem(QPainter& p, const QRectF& box)
     p.restore();
 }
 
-QImage AboutPicture(const QString& family)
+QImage AboutPicture(const QString& family, qreal ratio)
 {
-    QImage image(880, 713, QImage::Format_RGB32);
+    QImage image(QSize(880, 713) * ratio, QImage::Format_RGB32);
+    image.setDevicePixelRatio(ratio);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
 
@@ -357,13 +374,18 @@ int main(int argc, char* argv[])
     const QDir out(argv[1]);
     const QString family = sheet::SheetFontFamily();
     QStringList faults;
-    const QImage help = HelpPicture(family, faults);
+    const QImage help = HelpPicture(family, 1, faults);
+    const QImage sharpHelp = HelpPicture(family, 2, faults);
     for (const QString& fault : faults)
         qCritical("help picture: %s", qPrintable(fault));
     if (!faults.isEmpty())
         return 1;
+    // The sharp twins are twice as dense, which their names say ("@2x"): the
+    // help picture's as PNG, 7 MB as a bitmap.
     bool ok = help.save(out.filePath("help.bmp"), "BMP");
-    ok = AboutPicture(family).save(out.filePath("about.jpg"), "JPG", 90) && ok;
+    ok = sharpHelp.save(out.filePath("help@2x.png"), "PNG") && ok;
+    ok = AboutPicture(family, 1).save(out.filePath("about.jpg"), "JPG", 90) && ok;
+    ok = AboutPicture(family, 2).save(out.filePath("about@2x.jpg"), "JPG", 90) && ok;
     for (int size : {16, 32, 48, 64, 128, 256})
         ok = Icon(size).save(out.filePath(QStringLiteral("icons/velmora-%1.png").arg(size)), "PNG") && ok;
     return ok ? 0 : 1;

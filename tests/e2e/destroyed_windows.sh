@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2026 The Velmora developers
 # SPDX-License-Identifier: MIT
-# End-to-end: a message box whose window another program destroys (xdotool windowclose, which
-# calls XDestroyWindow) is taken as answered with its Escape answer, under openbox: the sheet
-# takes clicks again. The plain box answers OK; the reset question answers No, so the stake stays
-# and the next reset asks again. "Х" ends the program at the end.
-# Usage: destroyed_box.sh VELMORA
+# End-to-end: windows that another program destroys (xdotool windowclose, which calls
+# XDestroyWindow), under openbox. A message box so destroyed is taken as answered with its Escape
+# answer, and the sheet takes clicks again: the plain box answers OK; the reset question answers
+# No, so the stake stays and the next reset asks again. The sheet's own window so destroyed ends
+# the program, as "Х" does.
+# Usage: destroyed_windows.sh VELMORA
 set -uo pipefail
 velmora=$1
 XSESSION_TOOLS="xdotool xwininfo"
@@ -32,7 +33,6 @@ done
 click() { xdotool mousemove --window "$main" "$1" "$2" click 1; }
 stake1=(272 220) # Stavka1: 168, 40, 193 x 24 in row 1's panel at 8, 168
 reset1=(757 220) # Fake1: 696, 40, 107 x 25
-close=(856 444)  # ForClose: 824, 168, 65 x 553
 
 # The box: the program's one visible window besides the sheet, within ten seconds.
 find_box() {
@@ -67,9 +67,9 @@ destroyed "the reset question" ""
 click "${reset1[@]}"
 destroyed "the reset question again, the stake kept" ""
 
-click "${close[@]}"
+xdotool windowclose "$main"
 status=0
-timeout 10 tail --pid="$app" -f /dev/null || { echo "FAIL: \"Х\" did not end the program"; exit 1; }
+timeout 10 tail --pid="$app" -f /dev/null || { echo "FAIL: the program runs on without its window"; exit 1; }
 wait "$app" || status=$?
 app=""
 echo "what the program said:"
