@@ -8,7 +8,8 @@
 set -euo pipefail
 velmora=$1 grabscreen=$2 screenshot=$3
 
-XSESSION_TOOLS="xdotool"
+source "$(dirname "$0")/e2e_tools.sh"
+e2e_require Xvfb openbox xprop xdotool
 source "$(dirname "$0")/xsession.sh"
 app=""
 trap '[[ -n $app ]] && kill "$app" 2>/dev/null; xsession_cleanup' EXIT

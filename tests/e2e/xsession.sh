@@ -3,13 +3,11 @@
 # SPDX-License-Identifier: MIT
 # Sourced by the end-to-end tests: starts a private X server with the openbox
 # window manager and exports DISPLAY. Both end when the sourcing script exits.
-# Usage: [XSESSION_SCREEN=WIDTHxHEIGHT] [XSESSION_TOOLS="TOOL..."] source xsession.sh
-# (default screen 1280x1024). When the session's tools or the test's own (XSESSION_TOOLS) are
-# not installed, the test ends with status 77, which CTest reports as skipped.
+# Usage: [XSESSION_SCREEN=WIDTHxHEIGHT] source xsession.sh   (default 1280x1024)
+# Without the session's own tools the test is skipped (e2e_tools.sh).
 
 source "$(dirname "${BASH_SOURCE[0]}")/e2e_tools.sh"
-# shellcheck disable=SC2086 # a list of names
-e2e_require Xvfb openbox xprop ${XSESSION_TOOLS:-}
+e2e_require Xvfb openbox xprop
 
 xsession_screen=${XSESSION_SCREEN:-1280x1024}
 # Xvfb picks a free display itself and writes its number once it takes clients, so sessions
