@@ -234,11 +234,17 @@ private slots:
         const struct {
             const char* name;
             QSize size;
-        } pictures[] = {{"HelpImg", {819, 693}}, {"AboutImg", {880, 713}}};
+            const char* plain;
+        } pictures[] = {{"HelpImg", {819, 693}, ":/help.bmp"}, {"AboutImg", {880, 713}, ":/about.jpg"}};
         for (const auto& picture : pictures) {
             const QPixmap shown = sheet_.Label(picture.name)->pixmap();
             QCOMPARE(shown.devicePixelRatio(), ratio);
             QCOMPARE(shown.size(), (QSizeF(picture.size) * ratio).toSize());
+            // Unscaled, the picture itself.
+            if (ratio == 1.0) {
+                QCOMPARE(shown.toImage().convertToFormat(QImage::Format_RGB32),
+                    QImage(picture.plain).convertToFormat(QImage::Format_RGB32));
+            }
         }
         QCOMPARE(sheet_.Label("HelpImg")->geometry(), QRect(32, 8, 817, 697));
         QCOMPARE(sheet_.Label("AboutImg")->geometry(), QRect(0, 0, 881, 713));
@@ -318,10 +324,10 @@ private slots:
     {
         QTest::addColumn<QString>("plain");
         QTest::addColumn<QString>("sharp");
-        QTest::newRow("help") << ":/help.bmp"
-                              << ":/help@2x.png";
-        QTest::newRow("about") << ":/about.jpg"
-                               << ":/about@2x.jpg";
+        // clang-format off
+        QTest::newRow("help") << ":/help.bmp" << ":/help@2x.png";
+        QTest::newRow("about") << ":/about.jpg" << ":/about@2x.jpg";
+        // clang-format on
     }
 
     void sharpPicturesShowThePlainOnes()
