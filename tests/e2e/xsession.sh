@@ -35,7 +35,20 @@ export DISPLAY=":$(head -1 "$xsession_number")"
 HOME=$xsession_home openbox --sm-disable >/dev/null 2>&1 &
 xsession_wm=$!
 for _ in $(seq 100); do
-    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep 'window id' >/dev/null && break
     sleep 0.1
 done
-xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' || { echo "openbox did not start"; exit 1; }
+xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep 'window id' >/dev/null || { echo "openbox did not start"; exit 1; }
+
+# Waits up to ten seconds for window $1's property $2 to match the pattern $3:
+# what a window manager or a program sets, it sets in its own time.
+# Under pipefail, xprop | grep -q fails whenever grep's early exit cuts
+# xprop off in mid-write (SIGPIPE), so grep here, and in the tests, reads
+# all of its input.
+xsession_wait_property() {
+    for _ in $(seq 100); do
+        xprop -id "$1" "$2" 2>/dev/null | grep -- "$3" >/dev/null && return 0
+        sleep 0.1
+    done
+    return 1
+}

@@ -129,12 +129,10 @@ private slots:
         QTest::addColumn<QString>("open");
         QTest::addColumn<QString>("panel");
         QTest::addColumn<QString>("close");
-        QTest::newRow("help") << "HelpInf"
-                              << "HelpPanel"
-                              << "CloseHelpPanel";
-        QTest::newRow("about") << "About"
-                               << "AboutPanel"
-                               << "CloseAboutPanel";
+        // clang-format off
+        QTest::newRow("help") << "HelpInf" << "HelpPanel" << "CloseHelpPanel";
+        QTest::newRow("about") << "About" << "AboutPanel" << "CloseAboutPanel";
+        // clang-format on
     }
 
     void anOverlayClosesByMouse()
