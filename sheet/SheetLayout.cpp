@@ -3,6 +3,7 @@
 
 #include "SheetLayout.h"
 
+#include "HelpLegend.h"
 #include "TextLook.h"
 
 #include <QCoreApplication>
@@ -220,13 +221,7 @@ void AddButtonsAndOverlays(std::vector<ControlDef>& controls)
          .keep = Into(&Sheet::helpPanel)},
         {.parent = "HelpPanel", .name = "HelpImg", .kind = Kind::Image, .place = {32, 8, 817, 697},
          .accessibleName = Layout::tr("Справка: как заполнить лист ставок"),
-         .accessibleDescription = Layout::tr(
-             "Снимок листа ставок с девятью пронумерованными рамками. 1 — поле для имени бойца. "
-             "2 — переключатель, которым отмечают победителя или исход боя; он запускает расчёт. "
-             "3 — поля соотношения ставок. 4 — поле для имени игрока. 5 — поле для величины ставки игрока. "
-             "6 — переключатель, которым игрок выбирает победителя или исход боя. 7 — сумма проигрыша. "
-             "8 — сумма выигрыша. 9 — кнопка, которая сбрасывает ставку игрока. Для расчёта должны быть "
-             "правильно заполнены поля 1, 2 и 3 (общие) и 6 (у каждого игрока)."),
+         .accessibleDescription = HelpLegend::Description(),
          .keep = Into(&Sheet::helpImg)},
         {.parent = "HelpPanel", .name = "CloseHelpPanel", .kind = Kind::Button, .place = {776, 664, 99, 41},
          .text = Layout::tr("Вернуться"), .font = Bold(16), .tab = 0, .keep = Into(&Sheet::closeHelpPanel)},

@@ -8,11 +8,11 @@ set -euo pipefail
 velmora=$1
 here=$(cd "$(dirname "$0")" && pwd)
 
-if [[ -z ${VELMORA_IN_SESSION_BUS:-} ]]; then
-    # The bus daemons' own chatter is left out.
-    VELMORA_IN_SESSION_BUS=1 dbus-run-session -- "$0" "$@" 2>&1 | { grep -v '^dbus-daemon\[\|SpiRegistry daemon' || true; }
-    exit "${PIPESTATUS[0]}"
-fi
+source "$here/e2e_tools.sh"
+e2e_require Xvfb openbox xprop
+e2e_require_atspi
+
+e2e_in_session_bus "$@"
 
 source "$here/xsession.sh"
 export XDG_RUNTIME_DIR=$xsession_home

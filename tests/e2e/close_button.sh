@@ -8,6 +8,8 @@
 set -euo pipefail
 velmora=$1 grabscreen=$2 screenshot=$3
 
+source "$(dirname "$0")/e2e_tools.sh"
+e2e_require Xvfb openbox xprop xdotool
 source "$(dirname "$0")/xsession.sh"
 app=""
 trap '[[ -n $app ]] && kill "$app" 2>/dev/null; xsession_cleanup' EXIT
@@ -16,7 +18,8 @@ QT_QPA_PLATFORM=xcb "$velmora" &
 app=$!
 window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Velmora$' | head -1)
 [[ -n $window ]] || { echo "the window Velmora was not mapped"; exit 1; }
-sleep 0.5 # let the first frame be painted
+# The program sets its icon once its first frame is painted.
+xsession_wait_property "$window" _NET_WM_ICON 'Icon (32 x 32)' || echo "no icon after the first frame"
 "$grabscreen" "$screenshot"
 echo "screenshot: $screenshot"
 
@@ -27,12 +30,7 @@ check() { [[ $2 == "$3" ]] || { echo "$1: '$2', expected '$3'"; fail=1; }; }
 check WM_NAME "$(property WM_NAME)" '"Velmora"'
 check _NET_WM_NAME "$(property _NET_WM_NAME)" '"Velmora"'
 check _NET_WM_WINDOW_TYPE "$(property _NET_WM_WINDOW_TYPE)" _NET_WM_WINDOW_TYPE_NORMAL
-# The program sets its icon once its first frame is painted, which under load may come late.
-# (grep reads all of xprop's long output: one that stops early leaves xprop a broken pipe.)
-icon() { xprop -id "$window" _NET_WM_ICON | grep -F 'Icon (32 x 32)' >/dev/null; }
-has_icon=0
-for _ in $(seq 100); do icon && { has_icon=1; break; }; sleep 0.1; done
-((has_icon)) || { echo "_NET_WM_ICON: no 32 x 32 icon"; fail=1; }
+xprop -id "$window" _NET_WM_ICON | grep 'Icon (32 x 32)' >/dev/null || { echo "_NET_WM_ICON: no 32 x 32 icon"; fail=1; }
 actions=$(property _NET_WM_ALLOWED_ACTIONS)
 for action in _NET_WM_ACTION_RESIZE _NET_WM_ACTION_MAXIMIZE_HORZ _NET_WM_ACTION_MAXIMIZE_VERT; do
     [[ $actions == *$action* ]] || { echo "_NET_WM_ALLOWED_ACTIONS lacks $action: $actions"; fail=1; }

@@ -9,7 +9,8 @@
 # Usage: destroyed_windows.sh VELMORA
 set -uo pipefail
 velmora=$1
-XSESSION_TOOLS="xdotool xwininfo"
+source "$(dirname "$0")/e2e_tools.sh"
+e2e_require xdotool xwininfo
 source "$(dirname "$0")/xsession.sh"
 app=""
 trap '[[ -n $app ]] && kill "$app" 2>/dev/null; xsession_cleanup' EXIT

@@ -9,7 +9,8 @@
 # Usage: double_click.sh VELMORA GRABSCREEN PIXELCOUNT
 set -euo pipefail
 velmora=$1 grabscreen=$2 pixelcount=$3
-XSESSION_TOOLS="xdotool xwininfo"
+source "$(dirname "$0")/e2e_tools.sh"
+e2e_require xdotool xwininfo
 source "$(dirname "$0")/xsession.sh"
 app=""
 trap '[[ -n $app ]] && kill "$app" 2>/dev/null; xsession_cleanup' EXIT

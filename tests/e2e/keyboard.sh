@@ -12,11 +12,7 @@ source "$here/e2e_tools.sh"
 e2e_require Xvfb openbox xdotool xprop dbus-run-session
 e2e_require_atspi
 
-if [[ -z ${VELMORA_IN_SESSION_BUS:-} ]]; then
-    # The bus daemons' own chatter is left out.
-    VELMORA_IN_SESSION_BUS=1 dbus-run-session -- "$0" "$@" 2>&1 | { grep -v '^dbus-daemon\[\|SpiRegistry daemon' || true; }
-    exit "${PIPESTATUS[0]}"
-fi
+e2e_in_session_bus "$@"
 
 source "$here/xsession.sh"
 export XDG_RUNTIME_DIR=$xsession_home

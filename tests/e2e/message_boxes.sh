@@ -9,6 +9,8 @@
 set -uo pipefail
 velmora=$1 grabscreen=$2 shots=$3
 XSESSION_SCREEN=1280x1024
+source "$(dirname "$0")/e2e_tools.sh"
+e2e_require Xvfb openbox xprop xdotool
 source "$(dirname "$0")/xsession.sh"
 app=""
 trap '[[ -n $app ]] && kill "$app" 2>/dev/null; xsession_cleanup' EXIT
@@ -19,7 +21,8 @@ LANG=C.UTF-8 QT_QPA_PLATFORM=xcb "$velmora" &
 app=$!
 main=$(timeout 20 xdotool search --sync --onlyvisible --name '^Velmora$' | head -1)
 [[ -n $main ]] || { echo "the window Velmora was not mapped"; exit 1; }
-sleep 0.5
+# The program sets its icon once its first frame is painted.
+xsession_wait_property "$main" _NET_WM_ICON 'Icon (32 x 32)' || { echo "no icon after the first frame"; exit 1; }
 
 # Places in the client area, from the layout: fight panel at 8, 8; row 1's
 # panel at 8, 168.
@@ -61,7 +64,8 @@ frame_of() {
 check_box() { # NAME TITLE
     local name=$1 title=$2 box
     box=$(find_box) || { fail "$name: no box appeared"; return 1; }
-    sleep 0.5 # mapped, framed and painted
+    # Openbox has placed it and said what it allows once it has framed it.
+    xsession_wait_property "$box" _NET_FRAME_EXTENTS ' = ' || fail "$name: openbox did not frame the box"
     echo "== $name (window $box)"
     local property
     for property in _NET_WM_NAME WM_NAME; do
@@ -111,7 +115,7 @@ check_box() { # NAME TITLE
     xdotool windowactivate --sync "$box" 2>/dev/null
     xdotool key --clearmodifiers Escape
     for _ in $(seq 50); do
-        xdotool search --onlyvisible --pid "$app" 2>/dev/null | grep -qx "$box" || return 0
+        xdotool search --onlyvisible --pid "$app" 2>/dev/null | grep -x "$box" >/dev/null || return 0
         sleep 0.1
     done
     fail "$name: the box did not close on Escape"

@@ -8,7 +8,8 @@
 # Usage: platform_plugins.sh VELMORA
 set -uo pipefail
 velmora=$1
-XSESSION_TOOLS="xdotool qtpaths6"
+source "$(dirname "$0")/e2e_tools.sh"
+e2e_require xdotool qtpaths6
 source "$(dirname "$0")/xsession.sh"
 failures=0
 

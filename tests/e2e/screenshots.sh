@@ -9,6 +9,8 @@ set -euo pipefail
 velmora=$1 grabscreen=$2 pixelcount=$3 outdir=$4
 mkdir -p "$outdir"
 
+source "$(dirname "$0")/e2e_tools.sh"
+e2e_require Xvfb openbox xprop xdotool xwininfo
 source "$(dirname "$0")/xsession.sh"
 app=""
 trap '[[ -n $app ]] && kill "$app" 2>/dev/null; xsession_cleanup' EXIT

@@ -7,7 +7,8 @@
 # Usage: silent_bus.sh VELMORA
 set -uo pipefail
 velmora=$1
-XSESSION_TOOLS="xdotool dbus-daemon"
+source "$(dirname "$0")/e2e_tools.sh"
+e2e_require xdotool dbus-daemon
 source "$(dirname "$0")/xsession.sh"
 bus=""
 app=""

@@ -26,11 +26,7 @@ e2e_require_atspi
 [[ -e $plugin ]] || { echo "SKIPPED: Qt's Wayland platform plugin (qt6-wayland) is not installed"; exit 77; }
 mkdir -p "$outdir"
 
-if [[ -z ${VELMORA_IN_SESSION_BUS:-} ]]; then
-    # The bus daemons' own chatter is left out.
-    VELMORA_IN_SESSION_BUS=1 dbus-run-session -- "$0" "$@" 2>&1 | { grep -v '^dbus-daemon\[\|SpiRegistry daemon' || true; }
-    exit "${PIPESTATUS[0]}"
-fi
+e2e_in_session_bus "$@"
 
 runtime=$(mktemp -d)
 chmod 700 "$runtime"
@@ -54,14 +50,16 @@ done
 [[ -S $runtime/$WAYLAND_DISPLAY ]] || { echo "weston did not start:"; cat "$runtime/weston.log"; exit 1; }
 
 # Mesa unloads its EGL driver before a sanitized build's leak check, which then sees the driver's
-# allocations only in full stacks, where tests/lsan.supp finds libEGL_mesa.
+# allocations only in full stacks, where the suppressions (tests/support/SanitizerOptions.cpp) find libEGL_mesa.
 ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}fast_unwind_on_malloc=0 \
-    LANG=C.UTF-8 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_QPA_PLATFORM=wayland "$velmora" 2>/dev/null &
+    LANG=C.UTF-8 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_QPA_PLATFORM=wayland "$velmora" 2>"$runtime/velmora.log" &
 app=$!
-/usr/bin/python3 "$here/wayland.py" "$(basename "$velmora")" "$0" "$pixelcount" "$outdir" || exit 1
+/usr/bin/python3 "$here/wayland.py" "$(basename "$velmora")" "$0" "$pixelcount" "$outdir" \
+    || { echo "the program's messages:"; cat "$runtime/velmora.log"; exit 1; }
 status=0 # the last press was on "Х"
 timeout 10 tail --pid="$app" -f /dev/null || { echo "the program did not end"; exit 1; }
 wait "$app" || status=$?
 app=""
 echo "exit code $status"
+((status == 0)) || cat "$runtime/velmora.log"
 exit "$status"

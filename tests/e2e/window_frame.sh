@@ -11,6 +11,8 @@
 set -euo pipefail
 velmora=$1
 here=$(dirname "$0")
+source "$here/e2e_tools.sh"
+e2e_require Xvfb openbox xdotool xprop xwininfo
 
 # screen  QT_SCALE_FACTOR  expected frame "x y width height", or "within"
 cases=(
@@ -59,8 +61,11 @@ run_case() {
     window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Velmora$' | head -1)
     [[ -n $window ]] || { echo "$screen at $factor: the window Velmora was not mapped"; return 1; }
 
-    # The program places its frame once the window manager has framed it: wait until the frame
+    # The program places its frame once the window manager has framed it, before its first
+    # frame is painted, after which it sets its icon; wait for that, then until the frame
     # reads the same twice in a row.
+    xsession_wait_property "$window" _NET_WM_ICON 'Icon (' \
+        || { echo "$screen at $factor: no icon after the first frame"; return 1; }
     local frame="" last=""
     for _ in $(seq 50); do
         frame=$(frame_of "$window" || true)

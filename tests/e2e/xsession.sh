@@ -3,13 +3,11 @@
 # SPDX-License-Identifier: MIT
 # Sourced by the end-to-end tests: starts a private X server with the openbox
 # window manager and exports DISPLAY. Both end when the sourcing script exits.
-# Usage: [XSESSION_SCREEN=WIDTHxHEIGHT] [XSESSION_TOOLS="TOOL..."] source xsession.sh
-# (default screen 1280x1024). When the session's tools or the test's own (XSESSION_TOOLS) are
-# not installed, the test ends with status 77, which CTest reports as skipped.
+# Usage: [XSESSION_SCREEN=WIDTHxHEIGHT] source xsession.sh   (default 1280x1024)
+# Without the session's own tools the test is skipped (e2e_tools.sh).
 
-for xsession_tool in Xvfb openbox xprop ${XSESSION_TOOLS:-}; do
-    command -v "$xsession_tool" >/dev/null || { echo "skipped: $xsession_tool is not installed"; exit 77; }
-done
+source "$(dirname "${BASH_SOURCE[0]}")/e2e_tools.sh"
+e2e_require Xvfb openbox xprop
 
 xsession_screen=${XSESSION_SCREEN:-1280x1024}
 # Xvfb picks a free display itself and writes its number once it takes clients, so sessions
@@ -37,7 +35,20 @@ export DISPLAY=":$(head -1 "$xsession_number")"
 HOME=$xsession_home openbox --sm-disable >/dev/null 2>&1 &
 xsession_wm=$!
 for _ in $(seq 100); do
-    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep 'window id' >/dev/null && break
     sleep 0.1
 done
-xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' || { echo "openbox did not start"; exit 1; }
+xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep 'window id' >/dev/null || { echo "openbox did not start"; exit 1; }
+
+# Waits up to ten seconds for window $1's property $2 to match the pattern $3:
+# what a window manager or a program sets, it sets in its own time.
+# Under pipefail, xprop | grep -q fails whenever grep's early exit cuts
+# xprop off in mid-write (SIGPIPE), so grep here, and in the tests, reads
+# all of its input.
+xsession_wait_property() {
+    for _ in $(seq 100); do
+        xprop -id "$1" "$2" 2>/dev/null | grep -- "$3" >/dev/null && return 0
+        sleep 0.1
+    done
+    return 1
+}

@@ -5,27 +5,19 @@
 // processor's own 80-bit arithmetic: live where the processor has it, and
 // everywhere through vectors it wrote once.
 #include "ExtendedArithmetic.h"
+#include "HardwareExtended.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <fstream>
-#include <limits>
+#include <optional>
 #include <random>
 #include <sstream>
 #include <string>
 #include <vector>
 
 namespace {
-
-constexpr bool kHardwareExtended = std::numeric_limits<long double>::digits == 64;
-
-std::int64_t HardwareExtended(std::int32_t ka, std::int32_t kb, std::int32_t s)
-{
-    const long double quotient = static_cast<long double>(ka) / static_cast<long double>(kb);
-    const long double product = quotient * static_cast<long double>(s);
-    return static_cast<std::int64_t>(product);
-}
 
 std::vector<std::int32_t> Boundaries()
 {
@@ -40,7 +32,7 @@ std::vector<std::int32_t> Boundaries()
 
 TEST(ExtendedOracleTest, AgreesWithHardwareOnAMillionTriples)
 {
-    if (!kHardwareExtended)
+    if (!hardware::kExtended)
         GTEST_SKIP() << "no 64-bit-significand long double on this compiler and processor";
 
     std::mt19937_64 random(20261218);
@@ -53,7 +45,7 @@ TEST(ExtendedOracleTest, AgreesWithHardwareOnAMillionTriples)
     long checked = 0;
     auto check = [&](std::int32_t ka, std::int32_t kb, std::int32_t s) {
         ++checked;
-        const auto expected = HardwareExtended(ka, kb, s);
+        const auto expected = hardware::TruncQuotientTimes(ka, kb, s);
         const auto actual = settle::ExtendedTruncQuotientTimes(ka, kb, s);
         if (actual != expected)
             ADD_FAILURE() << ka << " / " << kb << " * " << s << ": " << actual << " instead of " << expected;
@@ -81,20 +73,48 @@ struct RecordedVector {
     std::int64_t payout;
 };
 
+// One line of the vectors: three terms greater than 0 and a payout of at
+// least 0, and nothing else; std::nullopt for any other line.
+std::optional<RecordedVector> ParseVector(const std::string& line)
+{
+    std::istringstream fields(line);
+    RecordedVector v{};
+    fields >> v.numerator >> v.denominator >> v.stake >> v.payout;
+    if (!fields || !(fields >> std::ws).eof())
+        return std::nullopt;
+    if (v.numerator <= 0 || v.denominator <= 0 || v.stake <= 0 || v.payout < 0)
+        return std::nullopt;
+    return v;
+}
+
+TEST(ExtendedOracleTest, ReadsOnlyWellFormedVectorLines)
+{
+    const auto v = ParseVector("13 11 11 12");
+    ASSERT_TRUE(v);
+    EXPECT_EQ(v->numerator, 13);
+    EXPECT_EQ(v->denominator, 11);
+    EXPECT_EQ(v->stake, 11);
+    EXPECT_EQ(v->payout, 12);
+    for (const char* line : {"13 11 11", "13 0 11 0", "0 11 11 0", "13 11 -11 0", "13 11 11 -1", "13 11 11 12 5",
+             "13 11 11 12x", "x 11 11 12", "13 11 2147483648 0"})
+        EXPECT_FALSE(ParseVector(line)) << line;
+}
+
+// The vectors of the file; a line that does not read fails the test with
+// its number and is left out, so that a broken file cannot feed the
+// arithmetic below a zero denominator.
 std::vector<RecordedVector> ReadVectors(const char* path)
 {
     std::vector<RecordedVector> vectors;
     std::ifstream file(path);
     std::string line;
-    while (std::getline(file, line)) {
+    for (int number = 1; std::getline(file, line); ++number) {
         if (line.empty() || line[0] == '#')
             continue;
-        std::istringstream fields(line);
-        RecordedVector v{};
-        fields >> v.numerator >> v.denominator >> v.stake >> v.payout;
-        if (!fields)
-            ADD_FAILURE() << "unreadable vector: " << line;
-        vectors.push_back(v);
+        if (const auto v = ParseVector(line))
+            vectors.push_back(*v);
+        else
+            ADD_FAILURE() << path << ":" << number << ": unreadable vector: " << line;
     }
     return vectors;
 }

@@ -12,6 +12,8 @@
 #include <QScrollBar>
 #include <QWheelEvent>
 
+#include <cmath>
+
 class FitTest : public QObject {
     Q_OBJECT
 
@@ -88,9 +90,10 @@ private slots:
                            .arg(frame.y())));
         // Where the designed frame (916 x 773) does not fit, it fills the
         // area, but for the pixel kept in hand at a fractional scale.
-        QVERIFY(frame.width() >= std::min(916, available.width() - 1));
-        QVERIFY(frame.height() >= std::min(773, available.height() - 1));
-        QVERIFY(frame.width() <= 916 && frame.height() <= 773);
+        const qreal ratio = sheet_.form()->devicePixelRatioF();
+        const int inHand = ratio == std::floor(ratio) ? 0 : 1;
+        QCOMPARE(frame.width(), std::min(916, available.width() - inHand));
+        QCOMPARE(frame.height(), std::min(773, available.height() - inHand));
     }
 
     void scrollsOnlyWhereTheSheetDoesNotFit()
@@ -126,12 +129,10 @@ private slots:
         QTest::addColumn<QString>("open");
         QTest::addColumn<QString>("panel");
         QTest::addColumn<QString>("close");
-        QTest::newRow("help") << "HelpInf"
-                              << "HelpPanel"
-                              << "CloseHelpPanel";
-        QTest::newRow("about") << "About"
-                               << "AboutPanel"
-                               << "CloseAboutPanel";
+        // clang-format off
+        QTest::newRow("help") << "HelpInf" << "HelpPanel" << "CloseHelpPanel";
+        QTest::newRow("about") << "About" << "AboutPanel" << "CloseAboutPanel";
+        // clang-format on
     }
 
     void anOverlayClosesByMouse()

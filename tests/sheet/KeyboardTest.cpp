@@ -51,34 +51,19 @@ private slots:
         QTest::addColumn<QString>("shown");
         const QString none = "HelpPanel hidden, AboutPanel hidden, window open";
         const int keypad = Qt::KeypadModifier;
-        QTest::newRow("Return on ?") << ""
-                                     << "HelpInf" << int(Qt::Key_Return) << 0
-                                     << "HelpPanel shown, AboutPanel hidden, window open";
-        QTest::newRow("keypad Enter on ?")
-            << ""
-            << "HelpInf" << int(Qt::Key_Enter) << keypad << "HelpPanel shown, AboutPanel hidden, window open";
-        QTest::newRow("Return on About...")
-            << ""
-            << "About" << int(Qt::Key_Return) << 0 << "HelpPanel hidden, AboutPanel shown, window open";
-        QTest::newRow("Return on a reset")
-            << ""
-            << "Fake7" << int(Qt::Key_Return) << 0 << none + ", box Ставка не назначена!";
-        QTest::newRow("keypad Enter on a reset")
-            << ""
-            << "Fake1" << int(Qt::Key_Enter) << keypad << none + ", box Ставка не назначена!";
-        QTest::newRow("Return on Х") << ""
-                                     << "ForClose" << int(Qt::Key_Return) << 0
-                                     << "HelpPanel hidden, AboutPanel hidden, window closed";
-        QTest::newRow("Return on the help's Вернуться") << "HelpInf"
-                                                        << "CloseHelpPanel" << int(Qt::Key_Return) << 0 << none;
-        QTest::newRow("keypad Enter on the About's Вернуться")
-            << "About"
-            << "CloseAboutPanel" << int(Qt::Key_Enter) << keypad << none;
+        // clang-format off
+        QTest::newRow("Return on ?") << "" << "HelpInf" << int(Qt::Key_Return) << 0 << "HelpPanel shown, AboutPanel hidden, window open";
+        QTest::newRow("keypad Enter on ?") << "" << "HelpInf" << int(Qt::Key_Enter) << keypad << "HelpPanel shown, AboutPanel hidden, window open";
+        QTest::newRow("Return on About...") << "" << "About" << int(Qt::Key_Return) << 0 << "HelpPanel hidden, AboutPanel shown, window open";
+        QTest::newRow("Return on a reset") << "" << "Fake7" << int(Qt::Key_Return) << 0 << none + ", box Ставка не назначена!";
+        QTest::newRow("keypad Enter on a reset") << "" << "Fake1" << int(Qt::Key_Enter) << keypad << none + ", box Ставка не назначена!";
+        QTest::newRow("Return on Х") << "" << "ForClose" << int(Qt::Key_Return) << 0 << "HelpPanel hidden, AboutPanel hidden, window closed";
+        QTest::newRow("Return on the help's Вернуться") << "HelpInf" << "CloseHelpPanel" << int(Qt::Key_Return) << 0 << none;
+        QTest::newRow("keypad Enter on the About's Вернуться") << "About" << "CloseAboutPanel" << int(Qt::Key_Enter) << keypad << none;
         // Other keys with Enter are not a press.
-        QTest::newRow("Ctrl+Return on ?") << ""
-                                          << "HelpInf" << int(Qt::Key_Return) << int(Qt::ControlModifier) << none;
-        QTest::newRow("Shift+Enter on ?") << ""
-                                          << "HelpInf" << int(Qt::Key_Enter) << int(Qt::ShiftModifier | keypad) << none;
+        QTest::newRow("Ctrl+Return on ?") << "" << "HelpInf" << int(Qt::Key_Return) << int(Qt::ControlModifier) << none;
+        QTest::newRow("Shift+Enter on ?") << "" << "HelpInf" << int(Qt::Key_Enter) << int(Qt::ShiftModifier | keypad) << none;
+        // clang-format on
     }
 
     void enterPressesTheFocusedButton()
@@ -140,12 +125,11 @@ private slots:
         QTest::addColumn<QList<int>>("keys");
         QTest::addColumn<QString>("edit");
         QTest::addColumn<QString>("selected");
-        QTest::newRow("Tab") << QList<int>{Qt::Key_Tab} << "NameBatleMan2"
-                             << "Боец №2";
-        QTest::newRow("Tab twice") << QList<int>{Qt::Key_Tab, Qt::Key_Tab} << "Kurs1"
-                                   << "1";
-        QTest::newRow("Tab, Tab, Backtab") << QList<int>{Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Backtab} << "NameBatleMan2"
-                                           << "Боец №2";
+        // clang-format off
+        QTest::newRow("Tab") << QList<int>{Qt::Key_Tab} << "NameBatleMan2" << "Боец №2";
+        QTest::newRow("Tab twice") << QList<int>{Qt::Key_Tab, Qt::Key_Tab} << "Kurs1" << "1";
+        QTest::newRow("Tab, Tab, Backtab") << QList<int>{Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Backtab} << "NameBatleMan2" << "Боец №2";
+        // clang-format on
     }
 
     void theKeyboardSelectsTheFieldItReaches()

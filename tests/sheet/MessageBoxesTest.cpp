@@ -29,12 +29,13 @@ private slots:
         QTest::addColumn<QPoint>("windowAt"); // the sheet's frame; the screen is 1280 x 1024
         QTest::addColumn<QPoint>("centre"); // of the box's frame; none: at the screen's edges
         // The designed place: the sheet's frame is 916 x 773 at 218, 146.
+        // clang-format off
         QTest::newRow("plain box") << false << QStringLiteral("velmora") << QPoint(218, 146) << QPoint(675, 532);
         QTest::newRow("reset question") << true << QString() << QPoint(218, 146) << QPoint(675, 532);
-        QTest::newRow("sheet at the top left")
-            << false << QStringLiteral("velmora") << QPoint(0, 0) << QPoint(457, 386);
+        QTest::newRow("sheet at the top left") << false << QStringLiteral("velmora") << QPoint(0, 0) << QPoint(457, 386);
         // Over the sheet the box would run off the screen's right and bottom edges.
         QTest::newRow("sheet mostly off the screen") << true << QString() << QPoint(1100, 900) << QPoint();
+        // clang-format on
     }
 
     void theBoxWindow()

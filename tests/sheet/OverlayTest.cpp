@@ -62,12 +62,10 @@ private slots:
         QTest::addColumn<QString>("open");
         QTest::addColumn<QString>("panel");
         QTest::addColumn<QString>("close");
-        QTest::newRow("help") << "HelpInf"
-                              << "HelpPanel"
-                              << "CloseHelpPanel";
-        QTest::newRow("about") << "About"
-                               << "AboutPanel"
-                               << "CloseAboutPanel";
+        // clang-format off
+        QTest::newRow("help") << "HelpInf" << "HelpPanel" << "CloseHelpPanel";
+        QTest::newRow("about") << "About" << "AboutPanel" << "CloseAboutPanel";
+        // clang-format on
     }
 
     void overlaysKeepTheSheet()
@@ -136,15 +134,14 @@ private slots:
     void closingAnOverlayGivesTheFocusBack_data()
     {
         QTest::addColumn<QStringList>("steps");
+        // clang-format off
         QTest::newRow("help by mouse") << QStringList{"click HelpInf", "click CloseHelpPanel", "typed-at HelpInf"};
         QTest::newRow("about by mouse") << QStringList{"click About", "click CloseAboutPanel", "typed-at About"};
         // From the first field Shift+Tab wraps round to "?".
-        QTest::newRow("help opened by keyboard")
-            << QStringList{"key Backtab", "key Space", "click CloseHelpPanel", "typed-at HelpInf"};
-        QTest::newRow("help by keyboard both ways")
-            << QStringList{"key Backtab", "key Space", "key Tab", "key Space", "typed-at HelpInf"};
-        QTest::newRow("about above help") << QStringList{"click About", "key Tab", "key Space", "click CloseAboutPanel",
-            "typed-at About", "click CloseHelpPanel", "typed-at HelpInf"};
+        QTest::newRow("help opened by keyboard") << QStringList{"key Backtab", "key Space", "click CloseHelpPanel", "typed-at HelpInf"};
+        QTest::newRow("help by keyboard both ways") << QStringList{"key Backtab", "key Space", "key Tab", "key Space", "typed-at HelpInf"};
+        QTest::newRow("about above help") << QStringList{"click About", "key Tab", "key Space", "click CloseAboutPanel", "typed-at About", "click CloseHelpPanel", "typed-at HelpInf"};
+        // clang-format on
     }
 
     void closingAnOverlayGivesTheFocusBack()
@@ -179,18 +176,12 @@ private slots:
         QTest::addColumn<QString>("open");
         QTest::addColumn<QString>("back");
         QTest::addColumn<QString>("under");
-        QTest::newRow("help over Х") << "HelpInf"
-                                     << "CloseHelpPanel"
-                                     << "ForClose";
-        QTest::newRow("About over Х") << "About"
-                                      << "CloseAboutPanel"
-                                      << "ForClose";
-        QTest::newRow("help over the last reset") << "HelpInf"
-                                                  << "CloseHelpPanel"
-                                                  << "Fake7";
-        QTest::newRow("About over the last reset") << "About"
-                                                   << "CloseAboutPanel"
-                                                   << "Fake7";
+        // clang-format off
+        QTest::newRow("help over Х") << "HelpInf" << "CloseHelpPanel" << "ForClose";
+        QTest::newRow("About over Х") << "About" << "CloseAboutPanel" << "ForClose";
+        QTest::newRow("help over the last reset") << "HelpInf" << "CloseHelpPanel" << "Fake7";
+        QTest::newRow("About over the last reset") << "About" << "CloseAboutPanel" << "Fake7";
+        // clang-format on
     }
 
     void aDoubleClickPressesNothingItsFirstClickUncovered()
@@ -243,11 +234,17 @@ private slots:
         const struct {
             const char* name;
             QSize size;
-        } pictures[] = {{"HelpImg", {819, 693}}, {"AboutImg", {880, 713}}};
+            const char* plain;
+        } pictures[] = {{"HelpImg", {819, 693}, ":/help.bmp"}, {"AboutImg", {880, 713}, ":/about.jpg"}};
         for (const auto& picture : pictures) {
             const QPixmap shown = sheet_.Label(picture.name)->pixmap();
             QCOMPARE(shown.devicePixelRatio(), ratio);
             QCOMPARE(shown.size(), (QSizeF(picture.size) * ratio).toSize());
+            // Unscaled, the picture itself.
+            if (ratio == 1.0) {
+                QCOMPARE(shown.toImage().convertToFormat(QImage::Format_RGB32),
+                    QImage(picture.plain).convertToFormat(QImage::Format_RGB32));
+            }
         }
         QCOMPARE(sheet_.Label("HelpImg")->geometry(), QRect(32, 8, 817, 697));
         QCOMPARE(sheet_.Label("AboutImg")->geometry(), QRect(0, 0, 881, 713));
@@ -274,8 +271,7 @@ private slots:
         QVERIFY(link->width() >= link->fontMetrics().horizontalAdvance(link->text()));
 
         sheet_.ClickAt(link);
-        QCOMPARE(sheet_.opened(), QList<QUrl>{QUrl("https://" + link->text().toLower() + "/")});
-        QCOMPARE(sheet_.opened()[0].toString(), QString("https://orvanel.example/"));
+        QCOMPARE(sheet_.opened(), QList<QUrl>{QUrl("https://orvanel.example/")});
         QCOMPARE(sheet_.boxes().Take(), QList<ShownBox>());
         QVERIFY(sheet_.Find("AboutPanel")->isVisible());
     }
@@ -328,10 +324,10 @@ private slots:
     {
         QTest::addColumn<QString>("plain");
         QTest::addColumn<QString>("sharp");
-        QTest::newRow("help") << ":/help.bmp"
-                              << ":/help@2x.png";
-        QTest::newRow("about") << ":/about.jpg"
-                               << ":/about@2x.jpg";
+        // clang-format off
+        QTest::newRow("help") << ":/help.bmp" << ":/help@2x.png";
+        QTest::newRow("about") << ":/about.jpg" << ":/about@2x.jpg";
+        // clang-format on
     }
 
     void sharpPicturesShowThePlainOnes()

@@ -98,82 +98,27 @@ private slots:
         QTest::addColumn<QColor>("colour");
         QTest::addColumn<int>("row");
         const QColor blue(0, 0, 255), red(255, 0, 0);
-        QTest::newRow("fifty is shown") << "1"
-                                        << "1"
-                                        << "Win1"
-                                        << "50" << 1 << "Выиграно: 50" << blue << 4;
-        QTest::newRow("fifty-one is capped") << "1"
-                                             << "1"
-                                             << "Win1"
-                                             << "51" << 1 << "Выиграно: 50 (MAX)" << blue << 4;
-        QTest::newRow("hundred is capped") << "1"
-                                           << "1"
-                                           << "Win2"
-                                           << "100" << 2 << "Выиграно: 50 (MAX)" << blue << 4;
-        QTest::newRow("zero in blue") << "3"
-                                      << "1"
-                                      << "Win2"
-                                      << "1" << 2 << "Выиграно: 0" << blue << 4;
-        QTest::newRow("1:41 pays 0") << "1"
-                                     << "41"
-                                     << "Win1"
-                                     << "41" << 1 << "Выиграно: 0" << blue << 4;
-        QTest::newRow("1:49 pays 1") << "1"
-                                     << "49"
-                                     << "Win1"
-                                     << "49" << 1 << "Выиграно: 1" << blue << 4;
-        QTest::newRow("13:11 pays 12") << "13"
-                                       << "11"
-                                       << "Win1"
-                                       << "11" << 1 << "Выиграно: 12" << blue << 4;
-        QTest::newRow("13:11 draw pays 12") << "13"
-                                            << "11"
-                                            << "NoWin"
-                                            << "11" << 3 << "Выиграно: 12" << blue << 4;
-        QTest::newRow("draw larger over smaller") << "2"
-                                                  << "3"
-                                                  << "NoWin"
-                                                  << "10" << 3 << "Выиграно: 15" << blue << 4;
-        QTest::newRow("draw equal terms") << "5"
-                                          << "5"
-                                          << "NoWin"
-                                          << "7" << 3 << "Выиграно: 7" << blue << 4;
-        QTest::newRow("draw loses a fighter bet") << "2"
-                                                  << "3"
-                                                  << "NoWin"
-                                                  << "10" << 2 << "Потеряно: 10" << red << 4;
-        QTest::newRow("draw bet loses a win") << "2"
-                                              << "3"
-                                              << "Win1"
-                                              << "10" << 3 << "Потеряно: 10" << red << 4;
-        QTest::newRow("lost as typed") << "1"
-                                       << "1"
-                                       << "Win2"
-                                       << " 007" << 1 << "Потеряно:  007" << red << 4;
-        QTest::newRow("hexadecimal stake") << "2"
-                                           << "1"
-                                           << "Win1"
-                                           << "$A" << 1 << "Выиграно: 20" << blue << 4;
-        QTest::newRow("hexadecimal ratio") << "x10"
-                                           << "0X8"
-                                           << "Win1"
-                                           << "5" << 1 << "Выиграно: 10" << blue << 4;
-        QTest::newRow("negated hex stake") << "1"
-                                           << "1"
-                                           << "Win1"
-                                           << "-$FFFFFFFF" << 1 << "Выиграно: 1" << blue << 4;
-        QTest::newRow("negated hex lost as typed") << "1"
-                                                   << "1"
-                                                   << "Win1"
-                                                   << "-$FFFFFFFF" << 2 << "Потеряно: -$FFFFFFFF" << red << 4;
-        QTest::newRow("beyond 32 bits") << "2147483647"
-                                        << "1"
-                                        << "Win1"
-                                        << "2147483647" << 1 << "Выиграно: 50 (MAX)" << blue << 4;
-        QTest::newRow("first row on the draw") << "2"
-                                               << "3"
-                                               << "NoWin"
-                                               << "10" << 3 << "Выиграно: 15" << blue << 1;
+        // clang-format off
+        QTest::newRow("fifty is shown") << "1" << "1" << "Win1" << "50" << 1 << "Выиграно: 50" << blue << 4;
+        QTest::newRow("fifty-one is capped") << "1" << "1" << "Win1" << "51" << 1 << "Выиграно: 50 (MAX)" << blue << 4;
+        QTest::newRow("hundred is capped") << "1" << "1" << "Win2" << "100" << 2 << "Выиграно: 50 (MAX)" << blue << 4;
+        QTest::newRow("zero in blue") << "3" << "1" << "Win2" << "1" << 2 << "Выиграно: 0" << blue << 4;
+        QTest::newRow("1:41 pays 0") << "1" << "41" << "Win1" << "41" << 1 << "Выиграно: 0" << blue << 4;
+        QTest::newRow("1:49 pays 1") << "1" << "49" << "Win1" << "49" << 1 << "Выиграно: 1" << blue << 4;
+        QTest::newRow("13:11 pays 12") << "13" << "11" << "Win1" << "11" << 1 << "Выиграно: 12" << blue << 4;
+        QTest::newRow("13:11 draw pays 12") << "13" << "11" << "NoWin" << "11" << 3 << "Выиграно: 12" << blue << 4;
+        QTest::newRow("draw larger over smaller") << "2" << "3" << "NoWin" << "10" << 3 << "Выиграно: 15" << blue << 4;
+        QTest::newRow("draw equal terms") << "5" << "5" << "NoWin" << "7" << 3 << "Выиграно: 7" << blue << 4;
+        QTest::newRow("draw loses a fighter bet") << "2" << "3" << "NoWin" << "10" << 2 << "Потеряно: 10" << red << 4;
+        QTest::newRow("draw bet loses a win") << "2" << "3" << "Win1" << "10" << 3 << "Потеряно: 10" << red << 4;
+        QTest::newRow("lost as typed") << "1" << "1" << "Win2" << " 007" << 1 << "Потеряно:  007" << red << 4;
+        QTest::newRow("hexadecimal stake") << "2" << "1" << "Win1" << "$A" << 1 << "Выиграно: 20" << blue << 4;
+        QTest::newRow("hexadecimal ratio") << "x10" << "0X8" << "Win1" << "5" << 1 << "Выиграно: 10" << blue << 4;
+        QTest::newRow("negated hex stake") << "1" << "1" << "Win1" << "-$FFFFFFFF" << 1 << "Выиграно: 1" << blue << 4;
+        QTest::newRow("negated hex lost as typed") << "1" << "1" << "Win1" << "-$FFFFFFFF" << 2 << "Потеряно: -$FFFFFFFF" << red << 4;
+        QTest::newRow("beyond 32 bits") << "2147483647" << "1" << "Win1" << "2147483647" << 1 << "Выиграно: 50 (MAX)" << blue << 4;
+        QTest::newRow("first row on the draw") << "2" << "3" << "NoWin" << "10" << 3 << "Выиграно: 15" << blue << 1;
+        // clang-format on
     }
 
     void settlesByTheOutcomeRule()
@@ -225,16 +170,13 @@ private slots:
     {
         QTest::addColumn<QString>("edit");
         QTest::addColumn<QString>("text");
-        QTest::newRow("empty fighter name") << "NameBatleMan1"
-                                            << "";
-        QTest::newRow("zero ratio term") << "Kurs2"
-                                         << "0";
-        QTest::newRow("bad stake") << "Stavka5"
-                                   << "5 ";
-        QTest::newRow("blank stake") << "Stavka7"
-                                     << " ";
-        QTest::newRow("negative hex stake") << "Stavka6"
-                                            << "$FFFFFFFF";
+        // clang-format off
+        QTest::newRow("empty fighter name") << "NameBatleMan1" << "";
+        QTest::newRow("zero ratio term") << "Kurs2" << "0";
+        QTest::newRow("bad stake") << "Stavka5" << "5 ";
+        QTest::newRow("blank stake") << "Stavka7" << " ";
+        QTest::newRow("negative hex stake") << "Stavka6" << "$FFFFFFFF";
+        // clang-format on
     }
 
     void faultyInputHidesEverythingAndSaysSo()
@@ -344,10 +286,10 @@ private slots:
         QTest::addColumn<QString>("emptied"); // an edit emptied first, if any
         QTest::addColumn<QString>("click");
         QTest::addColumn<QString>("text");
-        QTest::newRow("input error") << "NameBatleMan2"
-                                     << "Win1" << kInputError;
-        QTest::newRow("no stake") << ""
-                                  << "Fake6" << kNoStake;
+        // clang-format off
+        QTest::newRow("input error") << "NameBatleMan2" << "Win1" << kInputError;
+        QTest::newRow("no stake") << "" << "Fake6" << kNoStake;
+        // clang-format on
     }
 
     void plainBoxes()

@@ -45,6 +45,25 @@ inline QString RowName(const char* pattern, int row)
     return QString::fromLatin1(pattern).arg(row);
 }
 
+// The names of the labels of player row i (kRowLabels[i - 1]), as the
+// design gives them.
+struct RowLabels {
+    const char* player; // "Игрок №i:"
+    const char* stake; // "Величина ставки:"
+    const char* choice; // "Ставка на:"
+    const char* status; // "Выиграно:" or "Потеряно:"
+};
+
+inline constexpr RowLabels kRowLabels[] = {
+    {"lbl4", "lbl2", "lbl6", "lbl5"},
+    {"lbl9", "lbl11", "lbl10", "lbl12"},
+    {"lbl13", "lbl15", "lbl14", "lbl16"},
+    {"lbl19", "lbl21", "lbl20", "lbl22"},
+    {"lbl23", "lbl25", "lbl24", "lbl26"},
+    {"lbl27", "lbl29", "lbl28", "lbl30"},
+    {"lbl31", "lbl33", "lbl32", "lbl34"},
+};
+
 // A box the window showed through sheet::MessageBoxes.
 struct ShownBox {
     enum Kind { Plain, Question };
@@ -248,14 +267,12 @@ public:
     QRadioButton* Radio(const QString& name) const { return Find<QRadioButton>(name); }
     QPushButton* Button(const QString& name) const { return Find<QPushButton>(name); }
 
-    // The controls of player row `row` (1 to 7), found by their names; the
-    // status labels are named lbl5, lbl12, ... lbl34.
+    // The controls of player row `row` (1 to 7), found by their names.
     sheet::PlayerRow Row(int row) const
     {
-        static const char* const statusLabels[] = {"lbl5", "lbl12", "lbl16", "lbl22", "lbl26", "lbl30", "lbl34"};
         return {Edit(RowName("Gamer%1", row)), Edit(RowName("Stavka%1", row)),
             {Radio(RowName("Vib%1_1", row)), Radio(RowName("Vib%1_2", row)), Radio(RowName("Vib%1_3", row))},
-            Label(QString::fromLatin1(statusLabels[row - 1])), Label(RowName("SummaItog%1", row)),
+            Label(QString::fromLatin1(kRowLabels[row - 1].status)), Label(RowName("SummaItog%1", row)),
             Button(RowName("Fake%1", row))};
     }
 

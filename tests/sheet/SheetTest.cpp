@@ -5,8 +5,8 @@
 #include "SheetFixture.h"
 #include "SheetFont.h"
 
+#include <QBackingStore>
 #include <QFontDatabase>
-#include <QFrame>
 #include <QScrollArea>
 #include <QScrollBar>
 
@@ -80,134 +80,6 @@ private slots:
         QCOMPARE(sheet_.form()->focusWidget(), sheet_.Edit("NameBatleMan1"));
     }
 
-    void controlsAreInPlace_data()
-    {
-        QTest::addColumn<QString>("name");
-        QTest::addColumn<QString>("kind");
-        QTest::addColumn<QRect>("geometry");
-        QTest::addColumn<QString>("text");
-        QTest::addColumn<int>("pixelSize");
-        QTest::addColumn<bool>("bold");
-
-        QTest::newRow("pnl1") << "pnl1"
-                              << "QFrame" << QRect(8, 8, 809, 153) << "" << 0 << false;
-        QTest::newRow("pnl5") << "pnl5"
-                              << "QFrame" << QRect(8, 408, 809, 73) << "" << 0 << false;
-        QTest::newRow("pnl8") << "pnl8"
-                              << "QFrame" << QRect(8, 648, 809, 73) << "" << 0 << false;
-        QTest::newRow("NameBatleMan2") << "NameBatleMan2"
-                                       << "QLineEdit" << QRect(432, 24, 353, 27) << "Боец №2" << 16 << true;
-        QTest::newRow("Win1") << "Win1"
-                              << "QRadioButton" << QRect(104, 72, 105, 17) << "Победитель" << 13 << true;
-        QTest::newRow("NoWin") << "NoWin"
-                               << "QRadioButton" << QRect(400, 80, 17, 17) << "" << 13 << true;
-        QTest::newRow("Win2") << "Win2"
-                              << "QRadioButton" << QRect(584, 72, 105, 17) << "Победитель" << 13 << true;
-        QTest::newRow("Kurs1") << "Kurs1"
-                               << "QLineEdit" << QRect(328, 120, 41, 26) << "1" << 15 << true;
-        QTest::newRow("Gamer3") << "Gamer3"
-                                << "QLineEdit" << QRect(104, 8, 257, 24) << "" << 13 << true;
-        QTest::newRow("Stavka7") << "Stavka7"
-                                 << "QLineEdit" << QRect(168, 40, 193, 24) << "" << 13 << true;
-        QTest::newRow("Vib1_2") << "Vib1_2"
-                                << "QRadioButton" << QRect(608, 8, 97, 17) << "Боец №2" << 15 << true;
-        QTest::newRow("Vib2_2") << "Vib2_2"
-                                << "QRadioButton" << QRect(608, 8, 105, 17) << "Боец №2" << 15 << true;
-        QTest::newRow("Vib3_2") << "Vib3_2"
-                                << "QRadioButton" << QRect(608, 8, 105, 17) << "Боец №2" << 15 << true;
-        QTest::newRow("Vib4_2") << "Vib4_2"
-                                << "QRadioButton" << QRect(608, 8, 97, 17) << "Боец №2" << 15 << true;
-        QTest::newRow("Vib6_3") << "Vib6_3"
-                                << "QRadioButton" << QRect(712, 8, 73, 17) << "Ничья" << 15 << true;
-        QTest::newRow("Fake4") << "Fake4"
-                               << "QPushButton" << QRect(696, 40, 107, 25) << "Сбросить ставку" << 12 << false;
-        QTest::newRow("ForClose") << "ForClose"
-                                  << "QPushButton" << QRect(824, 168, 65, 553) << "Х" << 48 << true;
-        QTest::newRow("About") << "About"
-                               << "QPushButton" << QRect(824, 8, 65, 73) << "About..." << 12 << true;
-        QTest::newRow("HelpInf") << "HelpInf"
-                                 << "QPushButton" << QRect(824, 88, 65, 73) << "?" << 48 << true;
-        QTest::newRow("HelpPanel") << "HelpPanel"
-                                   << "QFrame" << QRect(8, 8, 881, 713) << "" << 0 << false;
-        QTest::newRow("AboutPanel") << "AboutPanel"
-                                    << "QFrame" << QRect(8, 8, 881, 713) << "" << 0 << false;
-        QTest::newRow("CloseHelpPanel") << "CloseHelpPanel"
-                                        << "QPushButton" << QRect(776, 664, 99, 41) << "Вернуться" << 16 << true;
-        QTest::newRow("CloseAboutPanel") << "CloseAboutPanel"
-                                         << "QPushButton" << QRect(776, 664, 99, 41) << "Вернуться" << 16 << true;
-    }
-
-    void controlsAreInPlace()
-    {
-        QFETCH(QString, name);
-        QFETCH(QString, kind);
-        QFETCH(QRect, geometry);
-        QFETCH(QString, text);
-        QFETCH(int, pixelSize);
-        QFETCH(bool, bold);
-        QWidget* widget = sheet_.Find(name);
-        QCOMPARE(widget->metaObject()->className(), kind);
-        QCOMPARE(widget->geometry(), geometry);
-        if (auto* edit = qobject_cast<QLineEdit*>(widget))
-            QCOMPARE(edit->text(), text);
-        if (auto* button = qobject_cast<QAbstractButton*>(widget))
-            QCOMPARE(button->text(), text);
-        if (auto* panel = qobject_cast<QFrame*>(widget); panel && kind == "QFrame") {
-            QCOMPARE(panel->frameShape(), QFrame::Panel);
-            QCOMPARE(panel->frameShadow(), QFrame::Raised);
-        }
-        if (pixelSize) {
-            QCOMPARE(widget->font().pixelSize(), pixelSize);
-            QCOMPARE(widget->font().bold(), bold);
-            QCOMPARE(QFontInfo(widget->font()).bold(), bold);
-        }
-    }
-
-    void labelsHaveTheirTextsAndPlaces_data()
-    {
-        QTest::addColumn<QString>("name");
-        QTest::addColumn<QPoint>("place");
-        QTest::addColumn<QString>("text");
-        QTest::newRow("lbl7") << "lbl7" << QPoint(16, 0) << "Боец №1";
-        QTest::newRow("lbl1") << "lbl1" << QPoint(392, 32) << "VS";
-        QTest::newRow("lbl3") << "lbl3" << QPoint(384, 64) << "Ничья";
-        QTest::newRow("lbl17") << "lbl17" << QPoint(304, 96) << "Соотношение ставок:";
-        QTest::newRow("lbl18") << "lbl18" << QPoint(400, 120) << ":";
-        QTest::newRow("lbl4") << "lbl4" << QPoint(16, 8) << "Игрок №1:";
-        QTest::newRow("lbl31") << "lbl31" << QPoint(16, 8) << "Игрок №7:";
-        QTest::newRow("lbl21") << "lbl21" << QPoint(16, 40) << "Величина ставки:";
-        QTest::newRow("lbl14") << "lbl14" << QPoint(416, 8) << "Ставка на:";
-        QTest::newRow("lbl34") << "lbl34" << QPoint(416, 40) << "";
-        QTest::newRow("SummaItog7") << "SummaItog7" << QPoint(512, 40) << "";
-    }
-
-    void labelsHaveTheirTextsAndPlaces()
-    {
-        QFETCH(QString, name);
-        QFETCH(QPoint, place);
-        QFETCH(QString, text);
-        QLabel* label = sheet_.Label(name);
-        QCOMPARE(label->pos(), place);
-        QCOMPARE(label->text(), text);
-        QCOMPARE(label->textFormat() == Qt::RichText, false);
-    }
-
-    void rowLabelsBelongToTheirPanels()
-    {
-        const char* labels[7][4] = {{"lbl4", "lbl2", "lbl6", "lbl5"}, {"lbl9", "lbl11", "lbl10", "lbl12"},
-            {"lbl13", "lbl15", "lbl14", "lbl16"}, {"lbl19", "lbl21", "lbl20", "lbl22"},
-            {"lbl23", "lbl25", "lbl24", "lbl26"}, {"lbl27", "lbl29", "lbl28", "lbl30"},
-            {"lbl31", "lbl33", "lbl32", "lbl34"}};
-        for (int i = 0; i < 7; ++i) {
-            QWidget* panel = sheet_.Find(RowName("pnl%1", i + 2));
-            for (const char* label : labels[i])
-                QCOMPARE(sheet_.Label(label)->parentWidget(), panel);
-            for (const char* control :
-                {"Gamer%1", "Stavka%1", "Vib%1_1", "Vib%1_2", "Vib%1_3", "SummaItog%1", "Fake%1"})
-                QCOMPARE(sheet_.Find(RowName(control, i + 1))->parentWidget(), panel);
-        }
-    }
-
     void colours()
     {
         QCOMPARE(sheet_.Label("lbl1")->palette().color(QPalette::WindowText), QColor(0, 0, 255));
@@ -247,29 +119,24 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<QList<int>>("visible");
         const QList<int> all = {1, 2, 3, 4, 5, 6, 7};
-        QTest::newRow("typing a stake") << "Stavka4"
-                                        << "" << Input::Type << "5" << QList<int>{1, 2, 3, 5, 6, 7};
-        QTest::newRow("typing the first row's stake") << "Stavka1"
-                                                      << "" << Input::Type << "5" << QList<int>{2, 3, 4, 5, 6, 7};
-        QTest::newRow("typing the last row's stake") << "Stavka7"
-                                                     << "" << Input::Type << "5" << QList<int>{1, 2, 3, 4, 5, 6};
-        QTest::newRow("deleting from a stake") << "Stavka4"
-                                               << "5" << Input::Backspace << "" << QList<int>{1, 2, 3, 5, 6, 7};
-        QTest::newRow("the program setting a stake") << "Stavka6"
-                                                     << "" << Input::SetText << "9" << QList<int>{1, 2, 3, 4, 5, 7};
-        QTest::newRow("typing Kurs1") << "Kurs1"
-                                      << "" << Input::Type << "2" << QList<int>();
-        QTest::newRow("typing Kurs2") << "Kurs2"
-                                      << "" << Input::Type << "2" << QList<int>();
+        // clang-format off
+        QTest::newRow("typing a stake") << "Stavka4" << "" << Input::Type << "5" << QList<int>{1, 2, 3, 5, 6, 7};
+        QTest::newRow("typing the first row's stake") << "Stavka1" << "" << Input::Type << "5" << QList<int>{2, 3, 4, 5, 6, 7};
+        QTest::newRow("typing the last row's stake") << "Stavka7" << "" << Input::Type << "5" << QList<int>{1, 2, 3, 4, 5, 6};
+        QTest::newRow("deleting from a stake") << "Stavka4" << "5" << Input::Backspace << "" << QList<int>{1, 2, 3, 5, 6, 7};
+        QTest::newRow("the program setting a stake") << "Stavka6" << "" << Input::SetText << "9" << QList<int>{1, 2, 3, 4, 5, 7};
+        QTest::newRow("typing Kurs1") << "Kurs1" << "" << Input::Type << "2" << QList<int>();
+        QTest::newRow("typing Kurs2") << "Kurs2" << "" << Input::Type << "2" << QList<int>();
+        // clang-format on
         for (const char* name : {"NameBatleMan1", "NameBatleMan2", "Gamer5"}) {
             const QString before = QString(name) == "Gamer5" ? "Иванов" : "";
             QTest::addRow("typing %s", name) << name << "" << Input::Type << "Иванов" << all;
             QTest::addRow("deleting from %s", name) << name << before << Input::Backspace << "" << all;
         }
-        QTest::newRow("another choice") << "Vib2_3"
-                                        << "" << Input::Click << "" << QList<int>{1, 3, 4, 5, 6, 7};
-        QTest::newRow("the selected choice again") << "Vib2_1"
-                                                   << "" << Input::Click << "" << all;
+        // clang-format off
+        QTest::newRow("another choice") << "Vib2_3" << "" << Input::Click << "" << QList<int>{1, 3, 4, 5, 6, 7};
+        QTest::newRow("the selected choice again") << "Vib2_1" << "" << Input::Click << "" << all;
+        // clang-format on
     }
 
     void aChangeHidesTheResultsItInvalidates()
@@ -408,13 +275,28 @@ private slots:
         QCOMPARE(sheet_.form()->frameGeometry().topLeft(), QPoint(100, 50));
     }
 
-    // Also run with QT_SCALE_FACTOR=2: the window is drawn at the screen's
-    // own resolution, not scaled up from a smaller picture.
-    void rendersAtTheScreenScale()
+    // Also run with QT_SCALE_FACTOR=2: what the window hands the screen (its
+    // backing store) has the screen's own resolution, not that of a smaller
+    // picture scaled up, in which every 2 x 2 square of pixels would be of
+    // one colour.
+    void drawnAtTheScreensResolution()
     {
-        const QPixmap shot = sheet_.form()->grab();
-        QCOMPARE(shot.devicePixelRatio(), sheet_.form()->devicePixelRatioF());
-        QCOMPARE(shot.size(), sheet_.form()->size() * sheet_.form()->devicePixelRatioF());
+        const qreal scale = qEnvironmentVariable("QT_SCALE_FACTOR", "1").toDouble();
+        const auto* store = dynamic_cast<const QImage*>(sheet_.form()->backingStore()->paintDevice());
+        QVERIFY(store);
+        const QImage shown = store->copy();
+        QCOMPARE(shown.size(), sheet_.form()->size() * scale);
+        if (scale < 2)
+            return;
+        int mixedSquares = 0;
+        for (int y = 0; y + 1 < shown.height(); y += 2) {
+            for (int x = 0; x + 1 < shown.width(); x += 2) {
+                const QRgb corner = shown.pixel(x, y);
+                mixedSquares += shown.pixel(x + 1, y) != corner || shown.pixel(x, y + 1) != corner
+                    || shown.pixel(x + 1, y + 1) != corner;
+            }
+        }
+        QVERIFY2(mixedSquares > 0, "every 2 x 2 square of the window is of one colour");
     }
 
     void editsAndRadiosHaveAccessibleNames()
@@ -486,18 +368,14 @@ private slots:
     {
         QTest::addColumn<QString>("path");
         QTest::addColumn<QString>("title");
-        QTest::newRow("plain") << "/usr/bin/velmora"
-                               << "velmora";
-        QTest::newRow("upper case") << "/opt/VELMORA"
-                                    << "Velmora";
-        QTest::newRow("first point on") << "C:/Program Files/Project1.v2.exe"
-                                        << "Project1";
-        QTest::newRow("mixed case") << "./vElMoRa.bin"
-                                    << "velmora";
-        QTest::newRow("Cyrillic") << "/opt/ТОТАЛИЗАТОР"
-                                  << "Тотализатор";
-        QTest::newRow("leading point") << "/tmp/.hidden"
-                                       << "";
+        // clang-format off
+        QTest::newRow("plain") << "/usr/bin/velmora" << "velmora";
+        QTest::newRow("upper case") << "/opt/VELMORA" << "Velmora";
+        QTest::newRow("first point on") << "C:/Program Files/Project1.v2.exe" << "Project1";
+        QTest::newRow("mixed case") << "./vElMoRa.bin" << "velmora";
+        QTest::newRow("Cyrillic") << "/opt/ТОТАЛИЗАТОР" << "Тотализатор";
+        QTest::newRow("leading point") << "/tmp/.hidden" << "";
+        // clang-format on
     }
 
     void applicationTitle()

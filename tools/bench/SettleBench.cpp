@@ -4,6 +4,7 @@
 // The exact emulation against a naive version on the processor's own
 // long double, one row and one whole sheet each.
 #include "ExtendedArithmetic.h"
+#include "HardwareExtended.h"
 #include "IntegerConversion.h"
 #include "Settlement.h"
 
@@ -36,9 +37,10 @@ const std::vector<Triple>& Triples()
     return triples;
 }
 
+// The naive version: the processor's own long double.
 std::int64_t NaivePayout(std::int32_t ka, std::int32_t kb, std::int32_t s)
 {
-    return static_cast<std::int64_t>(static_cast<long double>(ka) / kb * s);
+    return hardware::TruncQuotientTimes(ka, kb, s);
 }
 
 void BM_PayoutExact(benchmark::State& state)

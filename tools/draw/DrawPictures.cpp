@@ -5,6 +5,7 @@
 // rendering of the real sheet with numbered frames and a legend), the About
 // picture, each also at twice the density for scaled screens, and the icon.
 // Usage: draw_pictures RESOURCES_FOLDER
+#include "HelpLegend.h"
 #include "SheetFont.h"
 #include "TForm1.h"
 
@@ -19,6 +20,8 @@
 #include <QRandomGenerator>
 #include <QStyle>
 #include <QStyleOptionButton>
+
+#include <iterator>
 
 namespace {
 
@@ -161,21 +164,18 @@ QImage HelpPicture(const QString& family, qreal ratio, QStringList& faults)
         QList<QStringList> frames;
         Side number;
         QColor colour;
-        const char* text;
     };
     const Item items[] = {
-        {{{"NameBatleMan1"}, {"NameBatleMan2"}}, Side::Right, QColor(220, 0, 0), "поле для имени бойца;"},
-        {{{"Win2"}}, Side::Right, QColor(255, 140, 0),
-            "переключатель, которым отмечают победителя или исход боя; он запускает расчёт;"},
-        {{{"Kurs1"}, {"Kurs2"}}, Side::Right, QColor(0, 150, 0), "поля соотношения ставок;"},
-        {{{"Gamer1"}}, Side::Right, QColor(0, 0, 230), "поле для имени игрока;"},
-        {{{"Stavka1"}}, Side::Right, QColor(160, 0, 200), "поле для величины ставки игрока;"},
+        {{{"NameBatleMan1"}, {"NameBatleMan2"}}, Side::Right, QColor(220, 0, 0)},
+        {{{"Win2"}}, Side::Right, QColor(255, 140, 0)},
+        {{{"Kurs1"}, {"Kurs2"}}, Side::Right, QColor(0, 150, 0)},
+        {{{"Gamer1"}}, Side::Right, QColor(0, 0, 230)},
+        {{{"Stavka1"}}, Side::Right, QColor(160, 0, 200)},
         // Row 2's draw button lies right beside it and row 3 below.
-        {{{"Vib2_2"}}, Side::Below, QColor(0, 170, 190),
-            "переключатель, которым игрок выбирает победителя или исход боя;"},
-        {{{"lbl5", "SummaItog1"}}, Side::Right, QColor(200, 0, 120), "сумма, проигранная после поражения;"},
-        {{{"lbl12", "SummaItog2"}}, Side::Right, QColor(120, 80, 0), "сумма, выигранная после победы;"},
-        {{{"Fake1"}}, Side::Left, QColor(90, 90, 90), "кнопка, сбрасывающая ставку игрока."},
+        {{{"Vib2_2"}}, Side::Below, QColor(0, 170, 190)},
+        {{{"lbl5", "SummaItog1"}}, Side::Right, QColor(200, 0, 120)},
+        {{{"lbl12", "SummaItog2"}}, Side::Right, QColor(120, 80, 0)},
+        {{{"Fake1"}}, Side::Left, QColor(90, 90, 90)},
     };
 
     QFont numberFont(family);
@@ -186,6 +186,10 @@ QImage HelpPicture(const QString& family, qreal ratio, QStringList& faults)
     textFont.setBold(true);
     const QFontMetrics numberMetrics(numberFont);
 
+    // The frames' texts, in the order of the items.
+    const QStringList legend = sheet::HelpLegend::Items();
+    if (legend.size() != std::ssize(items))
+        qFatal("the legend has %d texts for %d frames", int(legend.size()), int(std::size(items)));
     constexpr int penWidth = 3;
     QList<Mark> marks;
     int number = 1;
@@ -224,7 +228,7 @@ QImage HelpPicture(const QString& family, qreal ratio, QStringList& faults)
         p.drawText(QRect(12, y, 36, 28), Qt::AlignCenter, digit);
         p.setPen(Qt::black);
         p.setFont(textFont);
-        p.drawText(QRect(52, y, 760, 28), Qt::AlignVCenter | Qt::AlignLeft, QString::fromUtf8(item.text));
+        p.drawText(QRect(52, y, 760, 28), Qt::AlignVCenter | Qt::AlignLeft, legend[number - 1]);
         y += 25;
         ++number;
     }
@@ -232,8 +236,7 @@ QImage HelpPicture(const QString& family, qreal ratio, QStringList& faults)
 
     // The closing line, its words for "correctly filled" in red; it ends
     // left of where the overlay's "Вернуться" button lies over the picture.
-    const QString parts[]
-        = {"Для расчёта должны быть ", "правильно заполнены", " поля 1, 2, 3 (общие) и 6 (для каждого игрока)."};
+    const auto parts = sheet::HelpLegend::ClosingLine();
     int x = 12;
     y += 6;
     for (int i = 0; i < 3; ++i) {

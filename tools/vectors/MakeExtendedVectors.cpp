@@ -7,6 +7,8 @@
 // with GCC or Clang):
 //   build/tools/tools/make_extended_vectors > tests/settle/extended_vectors.txt
 // The vectors then check the integer emulation on every other processor.
+#include "HardwareExtended.h"
+
 #include <cstdint>
 #include <cstdio>
 #include <limits>
@@ -21,8 +23,7 @@ struct Vector {
 
 std::int64_t Extended(const Vector& v)
 {
-    const long double quotient = static_cast<long double>(v.numerator) / static_cast<long double>(v.denominator);
-    return static_cast<std::int64_t>(quotient * static_cast<long double>(v.stake));
+    return hardware::TruncQuotientTimes(v.numerator, v.denominator, v.stake);
 }
 
 std::int64_t Double(const Vector& v)
@@ -40,7 +41,7 @@ std::int64_t TrueQuotient(const Vector& v)
 
 int main()
 {
-    if (std::numeric_limits<long double>::digits != 64) {
+    if (!hardware::kExtended) {
         std::fprintf(stderr, "long double has no 64-bit significand here\n");
         return 1;
     }
