@@ -32,13 +32,14 @@ done
 export DISPLAY=":$(head -1 "$xsession_number")"
 
 # A home of its own, so openbox reads no user's configuration.
-HOME=$xsession_home openbox --sm-disable >/dev/null 2>&1 &
+HOME=$xsession_home openbox --sm-disable >"$xsession_home/openbox.log" 2>&1 &
 xsession_wm=$!
 for _ in $(seq 100); do
     xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep 'window id' >/dev/null && break
     sleep 0.1
 done
-xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep 'window id' >/dev/null || { echo "openbox did not start"; exit 1; }
+xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep 'window id' >/dev/null \
+    || { echo "openbox did not start on $DISPLAY: $(cat "$xsession_home/openbox.log")"; exit 1; }
 
 # Waits up to ten seconds for window $1's property $2 to match the pattern $3:
 # what a window manager or a program sets, it sets in its own time.
