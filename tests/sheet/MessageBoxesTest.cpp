@@ -76,6 +76,18 @@ private slots:
         else
             QVERIFY2((seen.frame.center() - centre).manhattanLength() <= 1, qPrintable(place));
     }
+
+    // A box over a window that was never shown, so has no platform window
+    // yet: it still appears whole on the screen and is answered.
+    void aBoxOverAWindowNeverShown()
+    {
+        const QWidget never;
+        sheet::QtMessageBoxes boxes(&never);
+        sheet_.realBoxes().Expect(QMessageBox::Ok);
+        boxes.Inform(QStringLiteral("velmora"), QStringLiteral("Ставка не назначена!"));
+        QCOMPARE(sheet_.realBoxes().seen().size(), 1);
+        QVERIFY(QGuiApplication::primaryScreen()->availableGeometry().contains(sheet_.realBoxes().seen()[0].frame));
+    }
 };
 
 VELMORA_SHEET_TEST_MAIN(MessageBoxesTest)
