@@ -10,7 +10,8 @@
 set -euo pipefail
 velmora=$1 grabscreen=$2 pixelcount=$3
 source "$(dirname "$0")/e2e_tools.sh"
-e2e_require xdotool xwininfo
+e2e_require xdotool xwininfo /usr/bin/python3
+/usr/bin/python3 -c 'import Xlib.ext.xtest' 2>/dev/null || e2e_skip "python-xlib for /usr/bin/python3 (python3-xlib)"
 source "$(dirname "$0")/xsession.sh"
 app=""
 trap '[[ -n $app ]] && kill "$app" 2>/dev/null; xsession_cleanup' EXIT
@@ -41,7 +42,11 @@ over_close=(850 692)    # "Вернуться" over "Х"
 over_reset=(796 700)    # "Вернуться" over the reset button
 close=(856 444)         # "Х", away from "Вернуться": two clicks in one place would be a double click
 click() { xdotool mousemove --window "$window" "$1" "$2" click 1; }
-double_click() { xdotool mousemove --window "$window" "$1" "$2" click --repeat 2 --delay 0 1; }
+# The four button events in one batch, the presses' times checked (double_click.py).
+double_click() {
+    xdotool mousemove --window "$window" "$1" "$2"
+    /usr/bin/python3 "$(dirname "$0")/double_click.py" || exit
+}
 
 # Waits up to ten seconds for the overlay's red: the help picture's ring round the fighter
 # fields (56, 44), or the About link (232, 384).

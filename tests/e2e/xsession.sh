@@ -14,7 +14,7 @@ xsession_screen=${XSESSION_SCREEN:-1280x1024}
 # started at the same time (by several test runs on one machine) never share a server.
 xsession_number=$(mktemp)
 xsession_home=$(mktemp -d)
-Xvfb -displayfd 3 -screen 0 "${xsession_screen}x24" -nolisten tcp 3>"$xsession_number" >/dev/null 2>&1 &
+Xvfb -displayfd 3 -screen 0 "${xsession_screen}x24" -nolisten tcp 3>"$xsession_number" >"$xsession_home/xvfb.log" 2>&1 &
 xsession_xvfb=$!
 xsession_wm=""
 xsession_cleanup() {
@@ -39,7 +39,12 @@ for _ in $(seq 100); do
     sleep 0.1
 done
 xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep 'window id' >/dev/null \
-    || { echo "openbox did not start on $DISPLAY: $(cat "$xsession_home/openbox.log")"; exit 1; }
+    || {
+        echo "openbox did not start on $DISPLAY: $(cat "$xsession_home/openbox.log")"
+        kill -0 "$xsession_xvfb" 2>/dev/null && echo "Xvfb is running" || echo "Xvfb has ended"
+        echo "Xvfb said: $(cat "$xsession_home/xvfb.log")"
+        exit 1
+    }
 
 # Waits up to ten seconds for window $1's property $2 to match the pattern $3:
 # what a window manager or a program sets, it sets in its own time.
