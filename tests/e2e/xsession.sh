@@ -20,6 +20,9 @@ xsession_wm=""
 xsession_cleanup() {
     [[ -n $xsession_wm ]] && kill "$xsession_wm" 2>/dev/null || true
     kill "$xsession_xvfb" 2>/dev/null || true
+    # An X server still ending removes its display's socket, which by then may be the next
+    # session's: the session is over only when its server is gone.
+    wait "$xsession_xvfb" 2>/dev/null || true
     rm -rf "$xsession_number" "$xsession_home"
 }
 trap xsession_cleanup EXIT
