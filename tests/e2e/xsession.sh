@@ -17,9 +17,12 @@ xsession_home=$(mktemp -d)
 Xvfb -displayfd 3 -screen 0 "${xsession_screen}x24" -nolisten tcp 3>"$xsession_number" >"$xsession_home/xvfb.log" 2>&1 &
 xsession_xvfb=$!
 xsession_wm=""
+# The server is waited for: one still ending removes the socket of the next session's server
+# that took its display, whose openbox then finds no display.
 xsession_cleanup() {
     [[ -n $xsession_wm ]] && kill "$xsession_wm" 2>/dev/null || true
     kill "$xsession_xvfb" 2>/dev/null || true
+    wait "$xsession_xvfb" 2>/dev/null || true
     rm -rf "$xsession_number" "$xsession_home"
 }
 trap xsession_cleanup EXIT

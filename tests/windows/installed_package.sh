@@ -30,8 +30,6 @@ cleanup() {
     wineserver -k 2>/dev/null
     rm -rf "$prefix"
     xsession_cleanup
-    # An X server still ending would remove the socket of the next test's server on its display.
-    wait "$xsession_xvfb" 2>/dev/null
 }
 trap cleanup EXIT
 # A prefix and a home of their own; fontconfig shows Wine no host font, as on a Windows without

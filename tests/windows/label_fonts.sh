@@ -16,8 +16,7 @@ done
 
 source "$(dirname "$0")/../e2e/xsession.sh"
 work=$(mktemp -d)
-# An X server still ending would remove the socket of the next test's server on its display.
-trap 'wineserver -k 2>/dev/null; rm -rf "$work"; xsession_cleanup; wait "$xsession_xvfb" 2>/dev/null' EXIT
+trap 'wineserver -k 2>/dev/null; rm -rf "$work"; xsession_cleanup' EXIT
 export WINEPREFIX=$work/wine HOME=$work/home WINEDEBUG=-all
 export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
 mkdir "$HOME"
