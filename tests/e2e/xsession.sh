@@ -14,7 +14,10 @@ xsession_screen=${XSESSION_SCREEN:-1280x1024}
 # started at the same time (by several test runs on one machine) never share a server.
 xsession_number=$(mktemp)
 xsession_home=$(mktemp -d)
-Xvfb -displayfd 3 -screen 0 "${xsession_screen}x24" -nolisten tcp 3>"$xsession_number" >"$xsession_home/xvfb.log" 2>&1 &
+# -noreset: by default the server resets whenever its last client leaves, and drops a client
+# whose connection it is still setting up then (openbox, or the program, as a poll leaves).
+Xvfb -displayfd 3 -screen 0 "${xsession_screen}x24" -nolisten tcp -noreset 3>"$xsession_number" \
+    >"$xsession_home/xvfb.log" 2>&1 &
 xsession_xvfb=$!
 xsession_wm=""
 # The server is waited for: one still ending removes the socket of the next session's server
