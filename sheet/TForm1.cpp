@@ -5,14 +5,17 @@
 
 #include "ApplicationTitle.h"
 #include "EnterPressesButtons.h"
+#include "FocusInView.h"
 #include "MessageBoxes.h"
 #include "OpenAddress.h"
 #include "PlatformTitle.h"
 #include "SheetFont.h"
+#include "SheetKeys.h"
 #include "SheetLayout.h"
 
 #include <QEvent>
 #include <QFrame>
+#include <QGuiApplication>
 #include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
@@ -58,6 +61,7 @@ sheet::Sheet BuildClient(QWidget* window)
     client->setMinimumSize(sheet::kClientWidth, sheet::kClientHeight);
     sheet::Sheet built = sheet::BuildSheet(client, sheet::SheetFontFamily());
     scroll->setWidget(client); // which also makes the client fill its background
+    sheet::KeepFocusInView(scroll);
     auto* layout = new QVBoxLayout(window);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(scroll);
@@ -97,6 +101,7 @@ TForm1::TForm1(sheet::MessageBoxes* boxes, UrlOpener openUrl, QWidget* parent)
     sheet_.orvanel->setCursor(Qt::PointingHandCursor);
     RefreshTabStops();
     new sheet::EnterPressesButtons(sheet_.client);
+    sheet::AddSheetKeys(this, sheet_);
     // A window another program destroyed can never be seen again: the
     // program ends as "Х" ends it.
     sheet::WhenPlatformWindowDestroyed(*this, [this] { close(); });
@@ -267,6 +272,8 @@ void TForm1::ForCloseClick()
 void TForm1::ShowOverlay(
     QFrame* panel, QLabel* image, const char* picture, const char* sharpPicture, QPointer<QWidget>& focusBack)
 {
+    if (panel->isVisible())
+        return; // shown already: where the focus goes back to stays
     if (image->pixmap().isNull()) {
         const qreal ratio = devicePixelRatioF();
         if (ratio <= 1.0) {
@@ -287,12 +294,14 @@ void TForm1::ShowOverlay(
 
 // Hiding a panel that holds the focus would pass it down the Tab chain to the
 // first field with its text selected, and the next key would overwrite it:
-// the focus goes back first to where it was when the overlay was shown.
-void TForm1::CloseOverlay(QFrame* panel, const QPointer<QWidget>& focusBack)
+// the focus goes back first to where it was when the overlay was shown, or to
+// the button that showed it where that is hidden now (the other overlay's
+// "Вернуться"), and is scrolled into view.
+void TForm1::CloseOverlay(QFrame* panel, const QPointer<QWidget>& focusBack, QWidget* opener)
 {
-    if (focusBack)
-        focusBack->setFocus(Qt::OtherFocusReason);
+    (focusBack && focusBack->isVisible() ? focusBack.get() : opener)->setFocus(Qt::OtherFocusReason);
     panel->hide();
+    sheet::ScrollIntoView(focusWidget());
 }
 
 void TForm1::HelpInfClick()
@@ -302,7 +311,7 @@ void TForm1::HelpInfClick()
 
 void TForm1::CloseHelpPanelClick()
 {
-    CloseOverlay(sheet_.helpPanel, helpFocusBack_);
+    CloseOverlay(sheet_.helpPanel, helpFocusBack_, sheet_.helpInf);
 }
 
 void TForm1::AboutClick()
@@ -312,7 +321,7 @@ void TForm1::AboutClick()
 
 void TForm1::CloseAboutPanelClick()
 {
-    CloseOverlay(sheet_.aboutPanel, aboutFocusBack_);
+    CloseOverlay(sheet_.aboutPanel, aboutFocusBack_, sheet_.about);
 }
 
 QUrl TForm1::MakerAddress() const
@@ -362,17 +371,28 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event)
 // they fit the screen's available area. Where they do not, the frame is
 // limited to that area and moved the least that puts all of it there, so the
 // caption buttons and the right-hand buttons stay within reach.
+//
+// A Wayland compositor tells a program no work area (the available area is
+// the whole output, panels and all) and places windows itself: where the
+// designed frame does not fit the output, it is asked to fit the window to
+// its work area, as it does for a maximized one.
 void TForm1::FitFrame()
 {
-    const QMargins frame = windowHandle()->frameMargins();
     QRect available = screen()->availableGeometry();
+    if (QGuiApplication::platformName().startsWith(QLatin1String("wayland"))
+        && kWindowSize.boundedTo(available.size()) != kWindowSize) {
+        setWindowState(windowState() | Qt::WindowMaximized);
+        return;
+    }
+    const QMargins frame = windowHandle()->frameMargins();
     // At a fractional scale the frame's extents reach Qt rounded to whole
-    // pixels, and the inside is rounded again to the screen's: a frame that
-    // meets the area's right or bottom edge could end a screen pixel past it.
-    // One pixel less cannot (worked through for every extent up to 40 pixels
-    // at 1.25 and 1.5).
+    // pixels, and the frame's place and size are rounded again to the
+    // screen's: a frame that meets an edge of the area could end a screen
+    // pixel past it. One pixel less on every side cannot (worked through for
+    // every extent up to 40 pixels, on screens from 800 x 600 to 3840 x 2160
+    // at factors from 1.1 to 3).
     if (const qreal ratio = devicePixelRatioF(); ratio != std::floor(ratio))
-        available.adjust(0, 0, -1, -1);
+        available.adjust(1, 1, -1, -1);
     const QSize size = kWindowSize.boundedTo(available.size());
     const QPoint position(std::clamp(kWindowPosition.x(), available.left(), available.right() + 1 - size.width()),
         std::clamp(kWindowPosition.y(), available.top(), available.bottom() + 1 - size.height()));
