@@ -178,5 +178,5 @@ private slots:
     }
 };
 
-VELMORA_SHEET_TEST_MAIN(FontTest)
+VELMORA_SHEET_FACE_TEST_MAIN(FontTest)
 #include "FontTest.moc"
