@@ -40,7 +40,8 @@ void AddSheetKeys(QWidget* window, const Sheet& sheet)
     };
     for (const SheetKey& key : keys) {
         for (QAbstractButton* button : key.buttons)
-            button->setAccessibleDescription(Keys::tr("Горячая клавиша: %1").arg(key.keys.toString(QKeySequence::NativeText)));
+            button->setAccessibleDescription(
+                Keys::tr("Горячая клавиша: %1").arg(key.keys.toString(QKeySequence::NativeText)));
         auto* shortcut = new QShortcut(key.keys, window);
         QObject::connect(shortcut, &QShortcut::activated, window, [buttons = key.buttons, focus = key.takesFocus] {
             for (QAbstractButton* button : buttons) {
