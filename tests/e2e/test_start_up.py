@@ -16,7 +16,7 @@ from pathlib import Path
 
 import pytest
 
-from harness import Process, require, wait_for
+from harness import Process, require, require_file, wait_for
 
 NO_DESKTOP = "velmora needs a graphical desktop"
 USAGE = "Usage: {velmora} [options]"
@@ -155,6 +155,9 @@ def test_start(request, velmora, given, tmp_path, name, changes, args, desktop, 
                if k not in ("DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "XDG_RUNTIME_DIR", "XDG_SESSION_TYPE")}
     env |= {k: v.format(**fill) for k, v in changes.items()}
     program = without_wayland(velmora, tmp_path) if no_wayland else velmora
+    if changes.get("QT_QPA_PLATFORM") == "wayland" and not no_wayland:
+        # Without Qt's Wayland plugin the start names it instead of the missing desktop.
+        require_file(given("wayland_plugin"), "Qt's Wayland platform plugin (qt6-wayland)")
     texts = {"velmora": program, "version": given("velmora_version") if "{version}" in out[1] else ""}
     out = (out[0], out[1].format(**texts))
     err = (err[0], err[1].format(**texts)) if err else None
