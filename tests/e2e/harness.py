@@ -1075,6 +1075,7 @@ def reader(atspi, sheet):
     return atspi.application(sheet.process)
 
 
+@pytest.fixture
 def output_scale():
     """weston's output scale; parametrize "output_scale" for others."""
     return "1"
