@@ -30,7 +30,8 @@ defaults 1280x1024 and 1, overridden by a parametrize of that name):
     sheet      program's main window, mapped, framed and painted: a Window
     atspi      the accessibility bus of the module's own session bus:
                .application(pid) reads a running program as a screen reader does
-    weston     a headless weston: .env for the program, .screenshot()
+    weston     a headless weston (output_scale, default 1): .env for the program,
+               .screenshot(), .views(kind) where its scene shows them
     wine       a fresh Wine prefix with its server, on x11 (no host fonts unless
                the test is marked @pytest.mark.host_fonts): .run(), .install(), ...
     shots      the folder for screenshots (--shots, else the test's temporary folder)
@@ -732,10 +733,13 @@ class Application:
 
 
 class Weston:
-    """A headless weston (software rendering) with a socket and a runtime folder of its own."""
+    """A headless weston (software rendering) with a socket and a runtime folder of its own, its
+    output `screen` in weston's own pixels at an output scale (weston's pixels are that many
+    screen pixels); ready once its desktop shell's panel is up, as a client placed before that
+    is placed as if there were none."""
 
-    def __init__(self, folder, screen="1280x1024"):
-        require("weston", "weston-screenshooter")
+    def __init__(self, folder, screen="1280x1024", scale="1"):
+        require("weston", "weston-screenshooter", "weston-debug")
         self.folder = Path(folder)
         self.runtime = self.folder / "wayland"
         self.runtime.mkdir(mode=0o700, exist_ok=True)
@@ -744,16 +748,25 @@ class Weston:
         self.env.pop("DISPLAY", None)
         self.processes = Processes(self.folder)
         width, height = screen.split("x")
-        # --debug lets weston-screenshooter take screenshots.
+        # --debug lets weston-screenshooter take screenshots and weston-debug read the scene.
         self.weston = self.processes.start(
             ["weston", "--backend=headless-backend.so", "--use-pixman", f"--width={width}", f"--height={height}",
-             "--socket=velmora-wayland", "--idle-time=0", "--debug", "--no-config",
+             f"--scale={scale}", "--socket=velmora-wayland", "--idle-time=0", "--debug", "--no-config",
              f"--log={self.runtime}/weston.log"], self.env, name="weston")
         socket = self.runtime / "velmora-wayland"
-        if not wait_for(lambda: socket.exists() or not self.weston.running()) or not socket.exists():
+        if not wait_for(lambda: socket.exists() or not self.weston.running()) or not socket.exists() \
+                or not wait_for(lambda: self.views("panel")):
             log = (self.runtime / "weston.log").read_text(errors="replace") if (self.runtime / "weston.log").exists() else ""
             self.close()
             pytest.fail(f"weston did not start: {log}", pytrace=False)
+
+    def views(self, kind):
+        """Where weston shows its views of one kind ("panel", "top-level window 'Velmora'"): their
+        rectangles (x, y, x2, y2) in weston's pixels, as its scene graph gives them."""
+        status, out, _ = run(["weston-debug", "scene-graph"], self.env, timeout=10)
+        found = re.findall(r"View \d+ \([^\n]*" + re.escape(kind) + r"[^\n]*\n\s*position: \((-?\d+), (-?\d+)\) -> "
+                           r"\((-?\d+), (-?\d+)\)", out) if status == 0 else []
+        return [tuple(int(n) for n in view) for view in found]
 
     def start(self, argv, env=None, name=None):
         return self.processes.start(argv, dict(self.env, **(env or {})), name)
@@ -978,8 +991,14 @@ def atspi(session_bus):
 
 
 @pytest.fixture
-def weston(tmp_path, screen):
-    compositor = Weston(tmp_path, screen)
+def output_scale():
+    """weston's output scale; parametrize "output_scale" for others."""
+    return "1"
+
+
+@pytest.fixture
+def weston(tmp_path, screen, output_scale):
+    compositor = Weston(tmp_path, screen, output_scale)
     yield compositor
     compositor.close()
 
