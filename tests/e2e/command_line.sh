@@ -3,7 +3,8 @@
 # SPDX-License-Identifier: MIT
 # The command line, with no desktop at all, so that any attempt to open the window fails:
 # the help and the version are answered on standard output with status 0 in each of their
-# spellings, also among Qt's own options; anything else is left to Qt as before, so the
+# spellings, also among Qt's own options, without a platform plugin (--help-all so lists only Qt's
+# general options, not those of its GUI application object); anything else is left to Qt as before, so the
 # program goes on to its start and finds no desktop.
 # Usage: command_line.sh VELMORA VERSION
 set -uo pipefail
@@ -22,7 +23,6 @@ cases=(
     "-help|0|~$usage|-"
     "--help|0|~  -v, --version  Displays version information.|-"
     "--help-all|0|~$usage|-"
-    "--help-all|0|~  --reverse                            Sets the application's layout direction|-"
     "--version|0|=velmora $version|-"
     "-v|0|=velmora $version|-"
     "-version|0|=velmora $version|-"
