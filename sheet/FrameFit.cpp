@@ -47,8 +47,7 @@ void FrameFit::Fit()
     if (const qreal ratio = window_.devicePixelRatioF(); ratio != std::floor(ratio))
         available.adjust(0, 0, -1, -1);
     const QSize size = designedFrame_.size().boundedTo(available.size());
-    const QPoint position(
-        std::clamp(designedFrame_.x(), available.left(), available.right() + 1 - size.width()),
+    const QPoint position(std::clamp(designedFrame_.x(), available.left(), available.right() + 1 - size.width()),
         std::clamp(designedFrame_.y(), available.top(), available.bottom() + 1 - size.height()));
     // The client area's place, not the frame's: until the widget hears of its
     // new frame, move() takes it for the place it already has.
