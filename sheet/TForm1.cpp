@@ -6,11 +6,13 @@
 #include "ApplicationTitle.h"
 #include "EnterPressesButtons.h"
 #include "EventHooks.h"
+#include "FocusInView.h"
 #include "FrameFit.h"
 #include "MessageBoxes.h"
 #include "OpenAddress.h"
 #include "PlatformTitle.h"
 #include "SheetFont.h"
+#include "SheetKeys.h"
 #include "SheetLayout.h"
 
 #include <QEvent>
@@ -56,6 +58,7 @@ sheet::Sheet BuildClient(QWidget* window)
     client->setMinimumSize(sheet::kClientWidth, sheet::kClientHeight);
     sheet::Sheet built = sheet::BuildSheet(client, sheet::SheetFontFamily());
     scroll->setWidget(client); // which also makes the client fill its background
+    sheet::KeepFocusInView(scroll);
     auto* layout = new QVBoxLayout(window);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(scroll);
@@ -106,6 +109,7 @@ TForm1::TForm1(sheet::MessageBoxes* boxes, UrlOpener openUrl, QWidget* parent)
     sheet_.orvanel->setCursor(Qt::PointingHandCursor);
     RefreshTabStops();
     new sheet::EnterPressesButtons(sheet_.client);
+    sheet::AddSheetKeys(this, sheet_);
     // A window another program destroyed can never be seen again: the
     // program ends as "Х" ends it.
     sheet::WhenPlatformWindowDestroyed(*this, [this] { close(); });
@@ -276,6 +280,8 @@ void TForm1::ForCloseClick()
 void TForm1::ShowOverlay(
     QFrame* panel, QLabel* image, const char* picture, const char* sharpPicture, QPointer<QWidget>& focusBack)
 {
+    if (panel->isVisible())
+        return; // shown already: where the focus goes back to stays
     if (image->pixmap().isNull()) {
         const qreal ratio = devicePixelRatioF();
         if (ratio <= 1.0) {
@@ -296,12 +302,14 @@ void TForm1::ShowOverlay(
 
 // Hiding a panel that holds the focus would pass it down the Tab chain to the
 // first field with its text selected, and the next key would overwrite it:
-// the focus goes back first to where it was when the overlay was shown.
-void TForm1::CloseOverlay(QFrame* panel, const QPointer<QWidget>& focusBack)
+// the focus goes back first to where it was when the overlay was shown, or to
+// the button that showed it where that is hidden now (the other overlay's
+// "Вернуться"), and is scrolled into view.
+void TForm1::CloseOverlay(QFrame* panel, const QPointer<QWidget>& focusBack, QWidget* opener)
 {
-    if (focusBack)
-        focusBack->setFocus(Qt::OtherFocusReason);
+    (focusBack && focusBack->isVisible() ? focusBack.get() : opener)->setFocus(Qt::OtherFocusReason);
     panel->hide();
+    sheet::ScrollIntoView(focusWidget());
 }
 
 void TForm1::HelpInfClick()
@@ -311,7 +319,7 @@ void TForm1::HelpInfClick()
 
 void TForm1::CloseHelpPanelClick()
 {
-    CloseOverlay(sheet_.helpPanel, helpFocusBack_);
+    CloseOverlay(sheet_.helpPanel, helpFocusBack_, sheet_.helpInf);
 }
 
 void TForm1::AboutClick()
@@ -321,7 +329,7 @@ void TForm1::AboutClick()
 
 void TForm1::CloseAboutPanelClick()
 {
-    CloseOverlay(sheet_.aboutPanel, aboutFocusBack_);
+    CloseOverlay(sheet_.aboutPanel, aboutFocusBack_, sheet_.about);
 }
 
 QUrl TForm1::MakerAddress() const

@@ -72,7 +72,7 @@ private:
     void ForCloseClick();
     void ShowOverlay(
         QFrame* panel, QLabel* image, const char* picture, const char* sharpPicture, QPointer<QWidget>& focusBack);
-    void CloseOverlay(QFrame* panel, const QPointer<QWidget>& focusBack);
+    void CloseOverlay(QFrame* panel, const QPointer<QWidget>& focusBack, QWidget* opener);
     void HelpInfClick();
     void CloseHelpPanelClick();
     void AboutClick();

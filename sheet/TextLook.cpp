@@ -5,7 +5,45 @@
 
 #include <QLabel>
 
+#include <cmath>
+
 namespace sheet {
+namespace {
+
+// Small text, not bold enough to count as large: WCAG AA.
+constexpr double kReadable = 4.5;
+
+double Luminance(const QColor& colour)
+{
+    const auto linear = [](int channel) {
+        const double c = channel / 255.0;
+        return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(colour.red()) + 0.7152 * linear(colour.green()) + 0.0722 * linear(colour.blue());
+}
+
+} // namespace
+
+double Contrast(const QColor& a, const QColor& b)
+{
+    const double la = Luminance(a);
+    const double lb = Luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+QColor ReadableOn(const QColor& design, const QColor& background)
+{
+    if (Luminance(background) >= Luminance(design) || Contrast(design, background) >= kReadable)
+        return design;
+    // Mixing in white raises the luminance step by step: the first step that
+    // reads is the least change.
+    QColor mixed = design;
+    for (int step = 1; step <= 255 && Contrast(mixed, background) < kReadable; ++step) {
+        const auto toward = [step](int channel) { return channel + (255 - channel) * step / 255; };
+        mixed.setRgb(toward(design.red()), toward(design.green()), toward(design.blue()));
+    }
+    return mixed;
+}
 
 void FitLabel(QLabel* label)
 {
@@ -16,13 +54,18 @@ void FitLabel(QLabel* label)
     label->resize(text.isEmpty() ? 0 : metrics.horizontalAdvance(text), metrics.height());
 }
 
-void SetTextColour(QWidget* widget, const QColor& colour)
+void SetExactTextColour(QWidget* widget, const QColor& colour)
 {
     if (widget->palette().color(QPalette::WindowText) == colour)
         return;
     QPalette palette = widget->palette();
     palette.setColor(QPalette::WindowText, colour);
     widget->setPalette(palette);
+}
+
+void SetTextColour(QWidget* widget, const QColor& design)
+{
+    SetExactTextColour(widget, ReadableOn(design, widget->palette().color(widget->backgroundRole())));
 }
 
 } // namespace sheet

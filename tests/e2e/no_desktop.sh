@@ -4,10 +4,11 @@
 # Started without a reachable desktop, the program says so in one line on
 # standard error and exits with status 1, without Qt's abort. Named on the
 # command line or in the environment, a platform still starts, and Qt's
-# messages of its start-up still reach standard error.
-# Usage: no_desktop.sh VELMORA
+# messages of its start-up still reach standard error. The Wayland case needs
+# Qt's Wayland platform plugin (qt6-wayland); without it, it is skipped, naming it.
+# Usage: no_desktop.sh VELMORA WAYLAND_PLUGIN
 set -uo pipefail
-velmora=$1
+velmora=$1 wayland_plugin=$2
 failures=0
 runtime=$(mktemp -d)
 trap 'rm -rf "$runtime"' EXIT
@@ -58,7 +59,11 @@ refused "nothing named" "${bare[@]}" "$velmora"
 refused "unreachable DISPLAY" "${bare[@]}" DISPLAY="$absent" "$velmora"
 refused "QT_QPA_PLATFORM=xcb without DISPLAY" "${bare[@]}" QT_QPA_PLATFORM=xcb "$velmora"
 refused "-platform xcb without DISPLAY" "${bare[@]}" "$velmora" -platform xcb
-refused "QT_QPA_PLATFORM=wayland without WAYLAND_DISPLAY" "${bare[@]}" QT_QPA_PLATFORM=wayland XDG_RUNTIME_DIR="$runtime" "$velmora"
+if [[ -e $wayland_plugin ]]; then
+    refused "QT_QPA_PLATFORM=wayland without WAYLAND_DISPLAY" "${bare[@]}" QT_QPA_PLATFORM=wayland XDG_RUNTIME_DIR="$runtime" "$velmora"
+else
+    echo "skip QT_QPA_PLATFORM=wayland without WAYLAND_DISPLAY: not installed: $wayland_plugin (qt6-wayland)"
+fi
 # A style that does not exist: Qt warns while the application object is built.
 started "QT_QPA_PLATFORM=offscreen" "${bare[@]}" QT_QPA_PLATFORM=offscreen "$velmora" -style none
 started "-platform offscreen" "${bare[@]}" "$velmora" -platform offscreen -style none

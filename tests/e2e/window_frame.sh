@@ -29,6 +29,10 @@ cases=(
     "1366x768  1.25 within"
     "1920x1080 1.25 within"
     "1920x1080 1.5  within"
+    "1366x768  1.75 within"
+    "1920x1080 1.75 within"
+    "1366x768  2.25 within"
+    "1920x1080 2.25 within"
     "2560x1440 1.5  within"
     "2560x1440 2    within"
 )
@@ -82,10 +86,10 @@ run_case() {
         ((fx >= ax && fy >= ay && fx + fw <= ax + aw && fy + fh <= ay + ah)) \
             || { echo "  the frame runs off the available area"; return 1; }
         # Frame extents are known to the program only in whole scaled pixels, and at a
-        # fractional factor it keeps one more in hand: up to three scaled pixels short.
+        # fractional factor it keeps one more in hand on each side: up to four scaled pixels short.
         local designed_w designed_h rounding
         read -r designed_w designed_h rounding < <(awk -v f="$factor" \
-            'BEGIN {r = 3 * f; print int(916 * f), int(773 * f), (r == int(r) ? r : int(r) + 1)}')
+            'BEGIN {r = 4 * f; print int(916 * f), int(773 * f), (r == int(r) ? r : int(r) + 1)}')
         ((designed_w <= aw || fw >= aw - rounding)) || { echo "  the frame is narrower than it need be"; return 1; }
         ((designed_h <= ah || fh >= ah - rounding)) || { echo "  the frame is lower than it need be"; return 1; }
     else
