@@ -59,7 +59,8 @@ bool Answers(const QByteArray& address, milliseconds deadline)
     ::setsockopt(fd, SOL_SOCKET, SO_SNDTIMEO, &limit, sizeof limit);
     bool answers = true;
     if (::connect(fd, reinterpret_cast<const sockaddr*>(&socket), length) == 0) {
-        const QByteArray auth = QByteArray(1, '\0') + "AUTH EXTERNAL " + QByteArray::number(::getuid()).toHex() + "\r\n";
+        const QByteArray auth
+            = QByteArray(1, '\0') + "AUTH EXTERNAL " + QByteArray::number(::getuid()).toHex() + "\r\n";
         pollfd answer{fd, POLLIN, 0};
         answers = ::send(fd, auth.constData(), std::size_t(auth.size()), MSG_NOSIGNAL) == auth.size()
             && ::poll(&answer, 1, int(deadline.count())) == 1;
@@ -90,7 +91,8 @@ const char* SilentBus(milliseconds deadline)
         const QDBusMessage reply = QDBusConnection::connectToBus(QString::fromLocal8Bit(session), name)
                                        .call(ask, QDBus::Block, int(deadline.count()));
         QDBusConnection::disconnectFromBus(name);
-        if (reply.type() == QDBusMessage::ErrorMessage && reply.errorName() == QLatin1String("org.freedesktop.DBus.Error.NoReply"))
+        if (reply.type() == QDBusMessage::ErrorMessage
+            && reply.errorName() == QLatin1String("org.freedesktop.DBus.Error.NoReply"))
             return "the accessibility bus's service";
         if (reply.type() == QDBusMessage::ReplyMessage && !reply.arguments().isEmpty())
             accessibility = reply.arguments().constFirst().toString().toLocal8Bit();
@@ -119,7 +121,8 @@ void StartAccessibility(milliseconds deadline)
     qputenv("DBUS_SESSION_BUS_ADDRESS", "disabled:");
     qunsetenv("AT_SPI_BUS_ADDRESS");
     QAccessible::isActive();
-    for (const auto& [name, value] : {std::pair("DBUS_SESSION_BUS_ADDRESS", session), std::pair("AT_SPI_BUS_ADDRESS", accessibility)})
+    for (const auto& [name, value] :
+        {std::pair("DBUS_SESSION_BUS_ADDRESS", session), std::pair("AT_SPI_BUS_ADDRESS", accessibility)})
         value.isEmpty() ? qunsetenv(name) : qputenv(name, value);
 }
 
