@@ -7,6 +7,13 @@
 #include <QCoreApplication>
 #include <QStringList>
 
+#include <cstdio>
+#include <cstdlib>
+
+#ifdef Q_OS_WIN
+#include <windows.h>
+#endif
+
 void AnswerHelpAndVersion(int argc, char** argv)
 {
     // Read before any application object exists, which a plain start never
@@ -34,6 +41,17 @@ void AnswerHelpAndVersion(int argc, char** argv)
     QCoreApplication::setApplicationName(QStringLiteral("velmora"));
     QCoreApplication::setApplicationVersion(QStringLiteral(VELMORA_VERSION));
     parser.setApplicationDescription(QStringLiteral("Tote settlement sheet for one bout."));
-    // Answers the first one asked, as Qt does, and exits.
-    parser.process(QStringList{arguments.first(), QLatin1String("--") + asked.first()});
+#ifdef Q_OS_WIN
+    // A GUI program on Windows has a standard output only where one was
+    // given (redirected, or under Wine), or in the console it was started
+    // from; else the parser answers in a box, which it also shows when an
+    // output was given.
+    if (!GetStdHandle(STD_OUTPUT_HANDLE)
+        && !(AttachConsole(ATTACH_PARENT_PROCESS) && std::freopen("CONOUT$", "w", stdout)))
+        parser.process(QStringList{arguments.first(), QLatin1String("--") + asked.first()});
+#endif
+    // Answers the first one asked, as Qt does.
+    const bool version = asked.first() == u"v" || asked.first() == u"version";
+    std::fputs(qPrintable(version ? QStringLiteral("velmora " VELMORA_VERSION "\n") : parser.helpText()), stdout);
+    std::exit(EXIT_SUCCESS);
 }

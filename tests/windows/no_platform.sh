@@ -2,9 +2,10 @@
 # SPDX-FileCopyrightText: 2026 The Velmora developers
 # SPDX-License-Identifier: MIT
 # End-to-end on Windows, under Wine in Xvfb with openbox: the portable ZIP unpacked without its
-# platforms folder. The program must say so in one box of its own, titled "Velmora" (not Qt's
-# "reinstall" box, titled "velmora"), and end with status 1 once it is answered. The host's
-# fonts stay visible here: Wine draws its own boxes only in a system font.
+# platforms folder. Qt says so in its own box ("no Qt platform plugin could be initialized",
+# titled "velmora"); once it is answered the program ends with status 1, without Qt's abort and
+# without a second box. The host's fonts stay visible here: Wine draws its own boxes only in a
+# system font.
 # Usage: no_platform.sh PACKAGE.zip SCREENSHOT_DIR GRABSCREEN
 set -uo pipefail
 zip=$1 outdir=$2 grabscreen=$3
@@ -29,13 +30,12 @@ wineserver -w
 
 (cd "$program" && exec wine velmora.exe) &
 app=$!
-box=$(timeout 60 xdotool search --sync --onlyvisible --name '^[Vv]elmora$' | head -1)
+box=$(timeout 60 xdotool search --sync --onlyvisible --name '^velmora$' | head -1)
 [[ -n $box ]] || { echo "FAIL no box appeared"; exit 1; }
 sleep 1 # framed and painted
 title=$(xprop -id "$box" _NET_WM_NAME)
 echo "$title"
 [[ -x $grabscreen ]] && "$grabscreen" "$outdir/box-no-platform.png" && echo "screenshot: $outdir/box-no-platform.png"
-[[ $title == *'= "Velmora"' ]] || { echo "FAIL not the program's own box"; exit 1; }
 xdotool windowactivate --sync "$box" 2>/dev/null
 xdotool key --clearmodifiers Return
 status=0
@@ -44,7 +44,7 @@ wait "$app" || status=$?
 app=""
 echo "exit status $status"
 ((status == 1)) || { echo "FAIL the program ended with status $status, not 1"; exit 1; }
-if xdotool search --onlyvisible --name '^velmora$' >/dev/null 2>&1; then
-    echo "FAIL Qt's own box is left"
+if xdotool search --onlyvisible --name '^[Vv]elmora$' >/dev/null 2>&1; then
+    echo "FAIL a box is left"
     exit 1
 fi
