@@ -25,14 +25,19 @@ Fixtures (each test gets its own; screen and factor are parameters with the
 defaults 1280x1024 and 1, overridden by a parametrize of that name):
     x11        an X server and openbox: .start(argv, env) a process on it,
                .window(pid=, name=, cls=) wait for a window, .screenshot(),
-               .key(), .type(), .root_text(), .workarea()
-    program    velmora started on x11 (QT_SCALE_FACTOR=factor), not yet waited for
+               .key(), .type(), .click_at(), .root_property(), .workarea()
+    program    velmora started on x11 (QT_SCALE_FACTOR=factor), not yet waited for;
+               program_env is what its environment adds
     sheet      program's main window, mapped, framed and painted: a Window
-    atspi      the accessibility bus of the module's own session bus:
-               .application(pid) reads a running program as a screen reader does
-    weston     a headless weston: .env for the program, .screenshot()
-    wine       a fresh Wine prefix with its server, on x11 (no host fonts unless
-               the test is marked @pytest.mark.host_fonts): .run(), .install(), ...
+    atspi      the accessibility bus of the run's own session bus (a program the
+               test starts is put on it): .application(process) reads a running
+               program as a screen reader does
+    reader     atspi.application of the sheet's program: .named(), .press(), .text()
+    bus        a session bus of the test's own (.env for the program; .stop(), .resume())
+    weston     a headless weston (output_scale, default 1): .env for the program,
+               .screenshot(), .views(kind) where its scene shows them
+    wine       a fresh Wine prefix on x11 (no host fonts unless
+               the test is marked @pytest.mark.host_fonts): .start(), .install(), .idle()
     shots      the folder for screenshots (--shots, else the test's temporary folder)
     given      given("installer") the path CMake passed for it, or the test is skipped
 Helpers: wait_for(condition, timeout) and expect(condition, what, timeout)
@@ -137,7 +142,8 @@ class Process:
         try:
             return self.popen.wait(timeout)
         except subprocess.TimeoutExpired:
-            pytest.fail(f"{what} within {timeout:g} s; it said:\n{self.stderr}", pytrace=False)
+            pass
+        pytest.fail(f"{what} within {timeout:g} s; it said:\n{self.stderr}", pytrace=False)
 
     def stop(self):
         if self.running():
@@ -176,21 +182,25 @@ def run(argv, env=None, timeout=60, cwd=None):
 # --- Pictures -----------------------------------------------------------------------------------
 
 # A plainly red or blue pixel, as the sheet draws lost and won amounts: anti-aliased edges blend
-# into the background, so only the strong middle counts. Dark: a radio button's dot.
+# into the background, so only the strong middle counts. Dark: a radio button's dot. Each is a
+# range of red, green and blue.
 COLOURS = {
-    "red": lambda r, g, b: r >= 160 and g <= 90 and b <= 90,
-    "blue": lambda r, g, b: b >= 160 and r <= 90 and g <= 90,
-    "dark": lambda r, g, b: max(r, g, b) <= 60,
+    "red": ((160, 255), (0, 90), (0, 90)),
+    "blue": ((0, 90), (0, 90), (160, 255)),
+    "dark": ((0, 60), (0, 60), (0, 60)),
 }
 
 
 def count(image, rect, colour):
     """Pixels of `colour` in the rectangle (x, y, width, height) of a PIL image; None: all of it."""
+    from PIL import ImageChops
+
     if rect is not None:
         x, y, w, h = rect
         image = image.crop((x, y, x + w, y + h))
-    is_colour = COLOURS[colour]
-    return sum(1 for r, g, b in image.convert("RGB").getdata() if is_colour(r, g, b))
+    masks = [band.point(lambda v, low=low, high=high: 255 if low <= v <= high else 0)
+             for band, (low, high) in zip(image.convert("RGB").split(), COLOURS[colour])]
+    return ImageChops.multiply(ImageChops.multiply(masks[0], masks[1]), masks[2]).histogram()[255]
 
 
 # --- The layout's designed places ---------------------------------------------------------------
@@ -247,6 +257,46 @@ def overlap(a, b):
 def middle(place):
     x, y, w, h = PLACES[place] if isinstance(place, str) else place
     return (x + w // 2, y + h // 2)
+
+
+def enter_example(window):
+    """Ratio 2 : 3, row 1 stakes 6 on fighter 1, row 2 stakes 12 on fighter 2, fighter 2 wins:
+    row 1 has lost 6 (in red), row 2 has won 18 (in blue)."""
+    for field, value in (("Kurs1", "2"), ("Kurs2", "3")):
+        window.click(field)
+        window.key("ctrl+a")
+        window.type(value)
+    for field, value in (("Stavka1", "6"), ("Stavka2", "12")):
+        window.click(field)
+        window.type(value)
+    window.click("Vib2_2")
+    window.click("Win2")
+
+
+def open_about(window):
+    window.click("CloseHelpPanel")
+    window.click("About")
+
+
+# The sheet's looks, one after the other from the start: the screenshot's file, what leads to
+# it, and the pixels it must show: (place, colour, at least that many; 0: none at all). The
+# first is waited for (the program paints in its own time); the rest are read from that shot.
+LOOKS = [
+    ("sheet-initial.png", None, [("VS", "blue", 10), ("SummaItog1", "red", 0), ("SummaItog2", "blue", 0)]),
+    ("sheet-settled.png", enter_example,
+     [("SummaItog2", "blue", 20), ("SummaItog1", "red", 10), ("SummaItog1", "blue", 0), ("SummaItog2", "red", 0)]),
+    ("help.png", lambda window: window.click("HelpInf"), [("HelpRing", "red", 200)]),
+    ("about.png", open_about, [("Orvanel", "red", 200)]),
+]
+
+
+def check_look(window, path, checks):
+    """Waits for the look's first check, then reads the others from the same screenshot."""
+    (place, colour, least), *others = checks
+    window.wait_colour(place, colour, least, path)
+    for place, colour, least in others:
+        found = window.count(place, colour, window.shot)
+        assert found >= least if least else found == 0, f"{path.name}: {found} {colour} pixels in {place}"
 
 
 # --- X11 ----------------------------------------------------------------------------------------
@@ -392,9 +442,26 @@ class XSession:
         key, which a program may read before the new map and lose)."""
         self.tool("xdotool", "type", "--delay", "50", text)
 
+    def move_to(self, x, y):
+        from Xlib import X
+        from Xlib.ext import xtest
+
+        xtest.fake_input(self.x, X.MotionNotify, x=x, y=y)
+        self.x.sync()
+
     def click_at(self, x, y, button=1):
-        """A click at a point of the screen."""
-        self.tool("xdotool", "mousemove", str(x), str(y), "click", str(button))
+        """A click at a point of the screen (XTest, as xdotool does, without starting it)."""
+        from Xlib import X
+        from Xlib.ext import xtest
+
+        self.move_to(x, y)
+        # Held a moment, as a hand holds it: a press and release the server stamps alike, then
+        # another click at once, can leave the first without its effect.
+        xtest.fake_input(self.x, X.ButtonPress, button)
+        self.x.sync()
+        time.sleep(0.01)
+        xtest.fake_input(self.x, X.ButtonRelease, button)
+        self.x.sync()
 
 
 class Window:
@@ -495,8 +562,7 @@ class Window:
         from Xlib.protocol import rq
 
         interval = interval_ms if interval_ms is not None else double_click_interval(self.session)
-        x, y = self.point(place)
-        self.session.tool("xdotool", "mousemove", str(x), str(y))
+        self.session.move_to(*self.point(place))
         d = self.session.x
         opcode = d.query_extension("XInputExtension").major_opcode
         head = rq.Struct(rq.Card16("deviceid"), rq.Card32("time"), rq.Card32("detail"))
@@ -549,6 +615,8 @@ class Window:
         seen = [0]
 
         def enough():
+            if self.process is not None and not self.process.running():
+                pytest.fail(f"the program ended before {place} showed {colour}", pytrace=False)
             seen[0] = count(self.screenshot(), self.rect(place), colour)
             return seen[0] >= minimum
 
@@ -626,7 +694,7 @@ class SessionBus:
         if status != 0 or len(lines) < 2:
             pytest.fail(f"the session bus did not start: {err}", pytrace=False)
         self.address, self.pid = lines[0], int(lines[1])
-        self.env = {"DBUS_SESSION_BUS_ADDRESS": self.address, "XDG_RUNTIME_DIR": str(self.runtime)}
+        self.env = {"DBUS_SESSION_BUS_ADDRESS": self.address}
 
     def stop(self):
         os.kill(self.pid, signal.SIGSTOP)
@@ -732,10 +800,13 @@ class Application:
 
 
 class Weston:
-    """A headless weston (software rendering) with a socket and a runtime folder of its own."""
+    """A headless weston (software rendering) with a socket and a runtime folder of its own, its
+    output `screen` in weston's own pixels at an output scale (weston's pixels are that many
+    screen pixels); ready once its desktop shell's panel is up, as a client placed before that
+    is placed as if there were none."""
 
-    def __init__(self, folder, screen="1280x1024"):
-        require("weston", "weston-screenshooter")
+    def __init__(self, folder, screen="1280x1024", scale="1"):
+        require("weston", "weston-screenshooter", "weston-debug")
         self.folder = Path(folder)
         self.runtime = self.folder / "wayland"
         self.runtime.mkdir(mode=0o700, exist_ok=True)
@@ -744,16 +815,25 @@ class Weston:
         self.env.pop("DISPLAY", None)
         self.processes = Processes(self.folder)
         width, height = screen.split("x")
-        # --debug lets weston-screenshooter take screenshots.
+        # --debug lets weston-screenshooter take screenshots and weston-debug read the scene.
         self.weston = self.processes.start(
             ["weston", "--backend=headless-backend.so", "--use-pixman", f"--width={width}", f"--height={height}",
-             "--socket=velmora-wayland", "--idle-time=0", "--debug", "--no-config",
+             f"--scale={scale}", "--socket=velmora-wayland", "--idle-time=0", "--debug", "--no-config",
              f"--log={self.runtime}/weston.log"], self.env, name="weston")
         socket = self.runtime / "velmora-wayland"
-        if not wait_for(lambda: socket.exists() or not self.weston.running()) or not socket.exists():
+        if not wait_for(lambda: socket.exists() or not self.weston.running()) or not socket.exists() \
+                or not wait_for(lambda: self.views("panel")):
             log = (self.runtime / "weston.log").read_text(errors="replace") if (self.runtime / "weston.log").exists() else ""
             self.close()
             pytest.fail(f"weston did not start: {log}", pytrace=False)
+
+    def views(self, kind):
+        """Where weston shows its views of one kind ("panel", "top-level window 'Velmora'"): their
+        rectangles (x, y, x2, y2) in weston's pixels, as its scene graph gives them."""
+        status, out, _ = run(["weston-debug", "scene-graph"], self.env, timeout=10)
+        found = re.findall(r"View \d+ \([^\n]*" + re.escape(kind) + r"[^\n]*\n\s*position: \((-?\d+), (-?\d+)\) -> "
+                           r"\((-?\d+), (-?\d+)\)", out) if status == 0 else []
+        return [tuple(int(n) for n in view) for view in found]
 
     def start(self, argv, env=None, name=None):
         return self.processes.start(argv, dict(self.env, **(env or {})), name)
@@ -947,11 +1027,14 @@ def x11(tmp_path, screen):
 
 
 @pytest.fixture
-def program_env(factor):
-    """What the program's environment adds to the session's (tests may add to it)."""
+def program_env(request, factor):
+    """What the program's environment adds to the session's: the scale factor, and the
+    accessibility bus where the test reads it."""
     env = {"QT_QPA_PLATFORM": "xcb", "LANG": "C.UTF-8"}
     if factor != "1":
         env["QT_SCALE_FACTOR"] = factor
+    if "atspi" in request.fixturenames:
+        env.update(request.getfixturevalue("atspi").env)
     return env
 
 
@@ -965,21 +1048,42 @@ def sheet(x11, program, factor):
     return x11.window(program, factor=float(factor)).settled()
 
 
-@pytest.fixture(scope="module")
+@pytest.fixture
+def bus(tmp_path):
+    """A session bus of the test's own, for a program the test starts with bus.env."""
+    own = SessionBus(tmp_path)
+    yield own
+    own.close()
+
+
+@pytest.fixture(scope="session")
 def session_bus(tmp_path_factory):
     bus = SessionBus(tmp_path_factory.mktemp("bus"))
     yield bus
     bus.close()
 
 
-@pytest.fixture(scope="module")
+@pytest.fixture(scope="session")
 def atspi(session_bus):
+    # One for the whole run: pyatspi stays with the bus it first finds.
     return Accessibility(session_bus)
 
 
 @pytest.fixture
-def weston(tmp_path, screen):
-    compositor = Weston(tmp_path, screen)
+def reader(atspi, sheet):
+    """The sheet's program as a screen reader reads it (an Application)."""
+    return atspi.application(sheet.process)
+
+
+@pytest.fixture
+def output_scale():
+    """weston's output scale; parametrize "output_scale" for others."""
+    return "1"
+
+
+@pytest.fixture
+def weston(tmp_path, screen, output_scale):
+    compositor = Weston(tmp_path, screen, output_scale)
     yield compositor
     compositor.close()
 

@@ -354,7 +354,8 @@ int RunTests(int argc, char* argv[], bool needsSheetFace = false)
     int status = 0;
     const auto run = [&](QObject&& test) { status |= QTest::qExec(&test, argc, argv); };
     (run(Tests()), ...);
-    return status;
+    // QTest's status counts the failures: 77 of them must not read as skipped.
+    return status == 0 ? 0 : 1;
 }
 
 } // namespace sheettest
