@@ -50,8 +50,10 @@ bool Answers(const QByteArray& address, milliseconds deadline)
             length = socklen_t(offsetof(sockaddr_un, sun_path) + offset + std::size_t(value.size()));
         }
     }
+    if (length == 0)
+        return true;
     const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    if (length == 0 || fd < 0)
+    if (fd < 0)
         return true;
     // A daemon that takes no client (its backlog full) keeps connect()
     // waiting: the send timeout limits that.

@@ -5,5 +5,6 @@
 
 void RegisterShippedFonts()
 {
-    // The package depends on fonts-dejavu-core and fonts-dejavu-extra.
+    // fontconfig finds the faces: the package depends on fonts-dejavu-extra,
+    // which brings fonts-dejavu-core.
 }

@@ -10,7 +10,7 @@
 #include "FrameFit.h"
 #include "MessageBoxes.h"
 #include "OpenAddress.h"
-#include "PlatformTitle.h"
+#include "PlatformWindow.h"
 #include "SheetFont.h"
 #include "SheetKeys.h"
 #include "SheetLayout.h"
