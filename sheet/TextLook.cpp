@@ -3,6 +3,7 @@
 
 #include "TextLook.h"
 
+#include <QEvent>
 #include <QLabel>
 
 #include <cmath>
@@ -21,6 +22,42 @@ double Luminance(const QColor& colour)
     };
     return 0.2126 * linear(colour.red()) + 0.7152 * linear(colour.green()) + 0.0722 * linear(colour.blue());
 }
+
+// Keeps a widget's text in the readable form of its design colour, also when
+// the palette it is drawn on changes while the program runs (a desktop
+// switching to a dark scheme).
+class ReadableText final : public QObject {
+public:
+    explicit ReadableText(QWidget* widget)
+        : QObject(widget)
+        , widget_(widget)
+    {
+        widget->installEventFilter(this);
+    }
+
+    void SetDesign(const QColor& design)
+    {
+        design_ = design;
+        Apply();
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::PaletteChange)
+            Apply(); // sets the palette only where the colour changes: no second round
+        return false;
+    }
+
+private:
+    void Apply()
+    {
+        SetExactTextColour(widget_, ReadableOn(design_, widget_->palette().color(widget_->backgroundRole())));
+    }
+
+    QWidget* widget_;
+    QColor design_;
+};
 
 } // namespace
 
@@ -65,7 +102,12 @@ void SetExactTextColour(QWidget* widget, const QColor& colour)
 
 void SetTextColour(QWidget* widget, const QColor& design)
 {
-    SetExactTextColour(widget, ReadableOn(design, widget->palette().color(widget->backgroundRole())));
+    ReadableText* readable = nullptr;
+    for (QObject* child : widget->children()) {
+        if (auto* found = dynamic_cast<ReadableText*>(child))
+            readable = found;
+    }
+    (readable ? readable : new ReadableText(widget))->SetDesign(design);
 }
 
 } // namespace sheet

@@ -29,7 +29,8 @@ QColor ReadableOn(const QColor& design, const QColor& background);
 void FitLabel(QLabel* label);
 
 // Sets the colour a widget's text is drawn in, made readable on the colour
-// the widget's palette gives its background.
+// the widget's palette gives its background, now and whenever that palette
+// changes.
 void SetTextColour(QWidget* widget, const QColor& design);
 
 // Sets that colour as it is, for a text drawn over a picture, whose colours

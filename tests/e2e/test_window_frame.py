@@ -26,6 +26,10 @@ FRAMES = [
     ("1366x768", "1.25", WITHIN),
     ("1920x1080", "1.25", WITHIN),
     ("1920x1080", "1.5", WITHIN),
+    ("1366x768", "1.75", WITHIN),
+    ("1920x1080", "1.75", WITHIN),
+    ("1366x768", "2.25", WITHIN),
+    ("1920x1080", "2.25", WITHIN),
     ("2560x1440", "1.5", WITHIN),
     ("2560x1440", "2", WITHIN),
 ]
@@ -42,8 +46,8 @@ def test_frame(x11, sheet, factor, expected):
     assert fx >= ax and fy >= ay and fx + fw <= ax + aw and fy + fh <= ay + ah, \
         f"the frame {frame} runs off the available area {area}"
     # Frame extents are known to the program only in whole scaled pixels, and at a fractional
-    # factor it keeps one more in hand: up to three scaled pixels short.
+    # factor it keeps one more in hand on each side: up to four scaled pixels short.
     f = float(factor)
-    rounding = math.ceil(3 * f)
+    rounding = math.ceil(4 * f)
     assert int(916 * f) <= aw or fw >= aw - rounding, f"the frame {frame} is narrower than it need be in {area}"
     assert int(773 * f) <= ah or fh >= ah - rounding, f"the frame {frame} is lower than it need be in {area}"

@@ -30,7 +30,8 @@ check() {
     fi
     local compile link expectation what pattern count actual
     compile=$(grep -m1 -o '"command": "[^"]*settle/Settlement.cpp"' "$build/compile_commands.json")
-    link=$(cat "$build/app/CMakeFiles/velmora.dir/link.txt")
+    # clang spells the linker's options -Xlinker -z -Xlinker now, GCC -Wl,-z,now.
+    link=$(sed 's/-Xlinker -z -Xlinker /-Wl,-z,/g' "$build/app/CMakeFiles/velmora.dir/link.txt")
     for expectation in "$@"; do
         what=${expectation%%:*} pattern=${expectation#*:} count=${pattern##*=} pattern=${pattern%=*}
         if [[ $what == c ]]; then actual=$(occurrences "$compile" "$pattern"); else actual=$(occurrences "$link" "$pattern"); fi

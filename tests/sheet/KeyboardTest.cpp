@@ -244,6 +244,8 @@ private slots:
         QTest::newRow("F1") << QStringList{"F1"} << help << "NameBatleMan1";
         QTest::newRow("F1 twice, Escape") << QStringList{"F1", "F1", "Escape"} << none << "NameBatleMan1";
         QTest::newRow("F1 from a stake, Escape") << QStringList{"focus Stavka3", "F1", "Escape"} << none << "Stavka3";
+        // F1 again, from the help's own "Вернуться": the focus still goes back to the stake.
+        QTest::newRow("F1 again from Вернуться, Escape") << QStringList{"focus Stavka3", "F1", "focus CloseHelpPanel", "F1", "Escape"} << none << "Stavka3";
         QTest::newRow("Escape alone") << QStringList{"Escape"} << none << "NameBatleMan1";
         QTest::newRow("?, Escape") << QStringList{"click HelpInf", "Escape"} << none << "HelpInf";
         QTest::newRow("About..., Escape") << QStringList{"click About", "Escape"} << none << "About";

@@ -51,6 +51,37 @@ private:
 
     QColor Background(const QWidget* widget) const { return widget->palette().color(widget->backgroundRole()); }
 
+    // The label that shows the look ("VS", or row 1 settled as "won" or "lost") and its design colour.
+    std::pair<QLabel*, QColor> Shown(const QString& look) const
+    {
+        if (look == "VS")
+            return {sheet_.Label("lbl1"), sheet::kBlue};
+        sheet_.Type("Stavka1", "6");
+        sheet_.Click(look == "won" ? "Win1" : "Win2");
+        return {sheet_.Label("SummaItog1"), look == "won" ? sheet::kBlue : sheet::kRed};
+    }
+
+    // The design's own colour on a light window; on a dark one the same hue lightened by the
+    // least that reads at 4.5:1, unless the design's own reads (red on black).
+    void CheckColour(const QLabel* label, const QColor& design, const QColor& window, bool designed) const
+    {
+        QVERIFY(label->isVisible());
+        QCOMPARE(Background(label), window);
+        const QColor colour = label->palette().color(QPalette::WindowText);
+        if (designed) {
+            QCOMPARE(colour, design);
+            return;
+        }
+        QVERIFY2(SameHue(colour, design), qPrintable(colour.name()));
+        QVERIFY2(sheet::Contrast(colour, window) >= 4.5, qPrintable(colour.name()));
+        if (colour != design) {
+            const auto less = [](int channel, int designed) { return designed == 255 ? 255 : channel - 1; };
+            const QColor lessLight(less(colour.red(), design.red()), less(colour.green(), design.green()),
+                less(colour.blue(), design.blue()));
+            QVERIFY2(sheet::Contrast(lessLight, window) < 4.5, qPrintable(colour.name()));
+        }
+    }
+
 private slots:
     void initTestCase() { original_ = QApplication::palette(); }
 
@@ -118,31 +149,31 @@ private slots:
         QFETCH(bool, designed);
         QApplication::setPalette(DesktopPalette(window));
         QVERIFY(sheet_.Open());
-        QWidget* label = sheet_.Label("lbl1");
-        QColor design = sheet::kBlue;
-        if (look != "VS") {
-            sheet_.Type("Stavka1", "6");
-            sheet_.Click(look == "won" ? "Win1" : "Win2");
-            label = sheet_.Label("SummaItog1");
-            design = look == "won" ? sheet::kBlue : sheet::kRed;
-        }
-        QVERIFY(label->isVisible());
-        QCOMPARE(Background(label), window);
-        const QColor colour = label->palette().color(QPalette::WindowText);
-        if (designed) {
-            QCOMPARE(colour, design);
-            return;
-        }
-        QVERIFY2(SameHue(colour, design), qPrintable(colour.name()));
-        QVERIFY2(sheet::Contrast(colour, window) >= 4.5, qPrintable(colour.name()));
-        // Unless the design's own reads (red on black), one step less light
-        // reads below 4.5:1.
-        if (colour != design) {
-            const auto less = [](int channel, int designed) { return designed == 255 ? 255 : channel - 1; };
-            const QColor lessLight(less(colour.red(), design.red()), less(colour.green(), design.green()),
-                less(colour.blue(), design.blue()));
-            QVERIFY2(sheet::Contrast(lessLight, window) < 4.5, qPrintable(colour.name()));
-        }
+        const auto [label, design] = Shown(look);
+        CheckColour(label, design, window, designed);
+    }
+
+    // The desktop switches its scheme while the sheet is open, and back.
+    void coloursFollowAChangeOfPalette_data()
+    {
+        QTest::addColumn<QString>("look");
+        for (const char* look : {"VS", "won", "lost"})
+            QTest::newRow(look) << look;
+    }
+
+    void coloursFollowAChangeOfPalette()
+    {
+        QFETCH(QString, look);
+        const QColor light("#efefef"), dark("#31363b");
+        QApplication::setPalette(DesktopPalette(light));
+        QVERIFY(sheet_.Open());
+        const auto [label, design] = Shown(look);
+        // Set on the window: Qt hands an application's new palette on to its
+        // widgets only from within its event loop, which a test does not run.
+        sheet_.form()->setPalette(DesktopPalette(dark));
+        CheckColour(label, design, dark, false);
+        sheet_.form()->setPalette(DesktopPalette(light));
+        CheckColour(label, design, light, true);
     }
 
     // The link lies on the About picture, whose colours are its own.
