@@ -11,6 +11,7 @@
 #include "SheetFont.h"
 #include "SheetLayout.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QFrame>
 #include <QIcon>
@@ -95,6 +96,7 @@ TForm1::TForm1(sheet::MessageBoxes* boxes, UrlOpener openUrl, QWidget* parent)
     // is up (SetIcon), not before it.
     sheet_.client->installEventFilter(this);
     sheet_.orvanel->setCursor(Qt::PointingHandCursor);
+    doubleClicks_.OneClickPerBurst(sheet_.orvanel);
     RefreshTabStops();
     new sheet::EnterPressesButtons(sheet_.client);
     // A window another program destroyed can never be seen again: the
@@ -104,6 +106,9 @@ TForm1::TForm1(sheet::MessageBoxes* boxes, UrlOpener openUrl, QWidget* parent)
     // reaches by keyboard has its text selected, so typing replaces it
     // (Qt selects it itself for Tab and Shift+Tab).
     sheet_.nameBatleMan1->selectAll();
+
+    closing_.setSingleShot(true);
+    connect(&closing_, &QTimer::timeout, this, &QWidget::close);
 
     ConnectHandlers();
     FormCreate();
@@ -255,9 +260,13 @@ void TForm1::FakeClick(int row)
     player.vib[0]->setChecked(true);
 }
 
+// The window stays a double-click interval after the last click on "Х" and
+// takes that click's burst: gone at once, it would uncover what lies beneath
+// (another sheet opened at the same place, with its own "Х" there), and the
+// burst's next press would land on that.
 void TForm1::ForCloseClick()
 {
-    close();
+    closing_.start(QApplication::doubleClickInterval());
 }
 
 // The pictures are decoded only when their overlay is first shown, so they
@@ -388,8 +397,6 @@ void TForm1::FitFrame()
 // moves and resizes after that are the user's.
 bool TForm1::event(QEvent* event)
 {
-    if (event->type() == QEvent::Show && isWindow())
-        windowHandle()->installEventFilter(&doubleClicks_);
     if (event->type() == QEvent::Show && isWindow() && !frameFitted_) {
         FitFrame();
         windowHandle()->installEventFilter(this);

@@ -7,6 +7,7 @@
 #include "SheetLayout.h"
 
 #include <QPointer>
+#include <QTimer>
 #include <QWidget>
 
 #include <cstdint>
@@ -89,9 +90,10 @@ private:
     // events, and event() reads it.
     bool frameFitted_ = false;
     sheet::Sheet sheet_;
-    sheet::DoubleClickGuard doubleClicks_{this};
+    sheet::DoubleClickGuard doubleClicks_;
     QPointer<QWidget> helpFocusBack_; // where the focus was when an overlay was shown
     QPointer<QWidget> aboutFocusBack_;
+    QTimer closing_; // "Х" was clicked: the window closes when it times out
 
     std::unique_ptr<sheet::MessageBoxes> ownBoxes_;
     sheet::MessageBoxes* boxes_;
