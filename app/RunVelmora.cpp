@@ -7,11 +7,13 @@
 #include "PlatformStartGuard.h"
 #include "QtTranslations.h"
 #include "SessionBusProbe.h"
+#include "SheetFont.h"
 #include "ShippedFonts.h"
 #include "StartFailureReport.h"
 #include "TForm1.h"
 
 #include <QApplication>
+#include <QFontDatabase>
 #include <QLocale>
 #include <QTranslator>
 
@@ -33,6 +35,8 @@ int RunVelmora(int& argc, char** argv, const std::function<void(QWidget&)>& befo
     // window to its menu entry and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("example.orvanel.Velmora"));
     RegisterShippedFonts();
+    if (const QString notice = sheet::MissingFaceNotice(QFontDatabase::families()); !notice.isEmpty())
+        qWarning("%s", qUtf8Printable(notice));
     QTranslator qtTexts;
     InstallQtTranslations(qtTexts, QLocale::system());
     // The sheet is a Russian form of fixed places, and its boxes speak

@@ -59,6 +59,7 @@ struct ControlDef {
     int tab = -1; // place in the parent's Tab order; -1 for none
     bool checked = false;
     QColor colour = {}; // the text colour, where it is not the default
+    bool overPicture = false; // drawn over a picture: its colour is kept as it is
     bool textLeftOfButton = false;
     Qt::Alignment alignment = {};
     QString accessibleName = {}; // what a screen reader announces, where the text does not say it
@@ -233,7 +234,7 @@ void AddButtonsAndOverlays(std::vector<ControlDef>& controls)
          .keep = Into(&Sheet::aboutImg)},
         {.parent = "AboutPanel", .name = "Orvanel", .kind = Kind::Label, .place = At(224, 376),
          .text = "Orvanel.example", .font = {.pixelSize = 48, .bold = true, .underline = true}, .colour = kRed,
-         .accessibleName = Layout::tr("Сайт Orvanel.example"), .keep = Into(&Sheet::orvanel)},
+         .overPicture = true, .accessibleName = Layout::tr("Сайт Orvanel.example"), .keep = Into(&Sheet::orvanel)},
         {.parent = "AboutPanel", .name = "CloseAboutPanel", .kind = Kind::Button, .place = {776, 664, 99, 41},
          .text = Layout::tr("Вернуться"), .font = Bold(16), .tab = 0, .keep = Into(&Sheet::closeAboutPanel)},
     });
@@ -342,7 +343,9 @@ Sheet BuildSheet(QWidget* client, const QString& fontFamily)
         // only now that it has its own font, so it is laid out once.
         if (def.kind == Kind::Edit)
             static_cast<QLineEdit*>(widget)->setText(def.text);
-        if (def.colour.isValid())
+        if (def.colour.isValid() && def.overPicture)
+            SetExactTextColour(widget, def.colour);
+        else if (def.colour.isValid())
             SetTextColour(widget, def.colour);
         if (!def.accessibleName.isEmpty())
             widget->setAccessibleName(def.accessibleName);

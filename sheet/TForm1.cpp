@@ -5,10 +5,14 @@
 
 #include "ApplicationTitle.h"
 #include "EnterPressesButtons.h"
+#include "EventHooks.h"
+#include "FocusInView.h"
+#include "FrameFit.h"
 #include "MessageBoxes.h"
 #include "OpenAddress.h"
 #include "PlatformTitle.h"
 #include "SheetFont.h"
+#include "SheetKeys.h"
 #include "SheetLayout.h"
 
 #include <QApplication>
@@ -17,18 +21,14 @@
 #include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMouseEvent>
 #include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
-#include <QTimer>
 #include <QUrl>
 #include <QVBoxLayout>
 #include <QWindow>
 
-#include <algorithm>
-#include <cmath>
 #include <string_view>
 
 std::int32_t MaxWin = 0;
@@ -59,10 +59,21 @@ sheet::Sheet BuildClient(QWidget* window)
     client->setMinimumSize(sheet::kClientWidth, sheet::kClientHeight);
     sheet::Sheet built = sheet::BuildSheet(client, sheet::SheetFontFamily());
     scroll->setWidget(client); // which also makes the client fill its background
+    sheet::KeepFocusInView(scroll);
     auto* layout = new QVBoxLayout(window);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(scroll);
     return built;
+}
+
+// Qt reads every picture of an icon when it is added: the window takes the
+// small ones (the desktop menu has the installed icons of all sizes).
+QIcon WindowIcon()
+{
+    QIcon icon;
+    for (int size : {16, 32, 48, 64})
+        icon.addFile(QStringLiteral(":/icons/velmora-%1.png").arg(size), QSize(size, size));
+    return icon;
 }
 
 } // namespace
@@ -92,13 +103,15 @@ TForm1::TForm1(sheet::MessageBoxes* boxes, UrlOpener openUrl, QWidget* parent)
     move(kWindowPosition);
     resize(kWindowSize);
 
+    new sheet::FrameFit(*this, QRect(kWindowPosition, kWindowSize));
     // The icon's pictures and image plugins are loaded once the first frame
-    // is up (SetIcon), not before it.
-    sheet_.client->installEventFilter(this);
+    // is up, not before it.
+    sheet::AfterFirstPaint(*sheet_.client, [this] { setWindowIcon(WindowIcon()); });
     sheet_.orvanel->setCursor(Qt::PointingHandCursor);
     doubleClicks_.OneClickPerBurst(sheet_.orvanel);
     RefreshTabStops();
     new sheet::EnterPressesButtons(sheet_.client);
+    sheet::AddSheetKeys(this, sheet_);
     // A window another program destroyed can never be seen again: the
     // program ends as "Х" ends it.
     sheet::WhenPlatformWindowDestroyed(*this, [this] { close(); });
@@ -144,7 +157,7 @@ void TForm1::ConnectHandlers()
     connect(sheet_.closeHelpPanel, &QPushButton::clicked, this, &TForm1::CloseHelpPanelClick);
     connect(sheet_.about, &QPushButton::clicked, this, &TForm1::AboutClick);
     connect(sheet_.closeAboutPanel, &QPushButton::clicked, this, &TForm1::CloseAboutPanelClick);
-    sheet_.orvanel->installEventFilter(this);
+    sheet::OnClick(*sheet_.orvanel, [this] { OrvanelClick(); });
 }
 
 void TForm1::FormCreate()
@@ -276,6 +289,8 @@ void TForm1::ForCloseClick()
 void TForm1::ShowOverlay(
     QFrame* panel, QLabel* image, const char* picture, const char* sharpPicture, QPointer<QWidget>& focusBack)
 {
+    if (panel->isVisible())
+        return; // shown already: where the focus goes back to stays
     if (image->pixmap().isNull()) {
         const qreal ratio = devicePixelRatioF();
         if (ratio <= 1.0) {
@@ -296,12 +311,14 @@ void TForm1::ShowOverlay(
 
 // Hiding a panel that holds the focus would pass it down the Tab chain to the
 // first field with its text selected, and the next key would overwrite it:
-// the focus goes back first to where it was when the overlay was shown.
-void TForm1::CloseOverlay(QFrame* panel, const QPointer<QWidget>& focusBack)
+// the focus goes back first to where it was when the overlay was shown, or to
+// the button that showed it where that is hidden now (the other overlay's
+// "Вернуться"), and is scrolled into view.
+void TForm1::CloseOverlay(QFrame* panel, const QPointer<QWidget>& focusBack, QWidget* opener)
 {
-    if (focusBack)
-        focusBack->setFocus(Qt::OtherFocusReason);
+    (focusBack && focusBack->isVisible() ? focusBack.get() : opener)->setFocus(Qt::OtherFocusReason);
     panel->hide();
+    sheet::ScrollIntoView(focusWidget());
 }
 
 void TForm1::HelpInfClick()
@@ -311,7 +328,7 @@ void TForm1::HelpInfClick()
 
 void TForm1::CloseHelpPanelClick()
 {
-    CloseOverlay(sheet_.helpPanel, helpFocusBack_);
+    CloseOverlay(sheet_.helpPanel, helpFocusBack_, sheet_.helpInf);
 }
 
 void TForm1::AboutClick()
@@ -321,7 +338,7 @@ void TForm1::AboutClick()
 
 void TForm1::CloseAboutPanelClick()
 {
-    CloseOverlay(sheet_.aboutPanel, aboutFocusBack_);
+    CloseOverlay(sheet_.aboutPanel, aboutFocusBack_, sheet_.about);
 }
 
 QUrl TForm1::MakerAddress() const
@@ -332,74 +349,4 @@ QUrl TForm1::MakerAddress() const
 void TForm1::OrvanelClick()
 {
     openUrl_(MakerAddress());
-}
-
-// Qt reads every picture of an icon when it is added: the window takes the
-// small ones (the desktop menu has the installed icons of all sizes).
-void TForm1::SetIcon()
-{
-    QIcon icon;
-    for (int size : {16, 32, 48, 64})
-        icon.addFile(QStringLiteral(":/icons/velmora-%1.png").arg(size), QSize(size, size));
-    setWindowIcon(icon);
-}
-
-bool TForm1::eventFilter(QObject* watched, QEvent* event)
-{
-    if (watched == windowHandle() && event->type() == QEvent::Expose && windowHandle()->isExposed()) {
-        frameFitted_ = true;
-        windowHandle()->removeEventFilter(this);
-        FitFrame();
-        return false;
-    }
-    if (watched == sheet_.client && event->type() == QEvent::Paint) {
-        sheet_.client->removeEventFilter(this);
-        // Runs after the frame this paint belongs to has been flushed.
-        QTimer::singleShot(0, this, &TForm1::SetIcon);
-        return false;
-    }
-    if (watched == sheet_.orvanel && event->type() == QEvent::MouseButtonRelease) {
-        const auto* mouse = static_cast<QMouseEvent*>(event);
-        if (mouse->button() == Qt::LeftButton && sheet_.orvanel->rect().contains(mouse->position().toPoint()))
-            OrvanelClick();
-        return true;
-    }
-    return QWidget::eventFilter(watched, event);
-}
-
-// The designed size and position are those of the outer frame, kept where
-// they fit the screen's available area. Where they do not, the frame is
-// limited to that area and moved the least that puts all of it there, so the
-// caption buttons and the right-hand buttons stay within reach.
-void TForm1::FitFrame()
-{
-    const QMargins frame = windowHandle()->frameMargins();
-    QRect available = screen()->availableGeometry();
-    // At a fractional scale the frame's extents reach Qt rounded to whole
-    // pixels, and the inside is rounded again to the screen's: a frame that
-    // meets the area's right or bottom edge could end a screen pixel past it.
-    // One pixel less cannot (worked through for every extent up to 40 pixels
-    // at 1.25 and 1.5).
-    if (const qreal ratio = devicePixelRatioF(); ratio != std::floor(ratio))
-        available.adjust(0, 0, -1, -1);
-    const QSize size = kWindowSize.boundedTo(available.size());
-    const QPoint position(std::clamp(kWindowPosition.x(), available.left(), available.right() + 1 - size.width()),
-        std::clamp(kWindowPosition.y(), available.top(), available.bottom() + 1 - size.height()));
-    // The client area's place, not the frame's: until the widget hears of its
-    // new frame, move() takes it for the place it already has.
-    setGeometry(QRect(position, size).marginsRemoved(frame));
-}
-
-// A window manager frames the window only as it maps it, and no move or
-// resize need follow; before the first expose the frame reads as none or as a
-// half-built one. So the window is fitted when shown, as if it had no frame
-// (where nothing frames it, that fit stands), and again when first exposed;
-// moves and resizes after that are the user's.
-bool TForm1::event(QEvent* event)
-{
-    if (event->type() == QEvent::Show && isWindow() && !frameFitted_) {
-        FitFrame();
-        windowHandle()->installEventFilter(this);
-    }
-    return QWidget::event(event);
 }

@@ -52,16 +52,10 @@ public:
     // case as a full address.
     QUrl MakerAddress() const;
 
-protected:
-    bool event(QEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
     void ConnectHandlers();
     void FormCreate();
-    void FitFrame();
     void RefreshTabStops();
-    void SetIcon();
 
     void Kurs1Change();
     void Kurs2Change();
@@ -76,7 +70,7 @@ private:
     void ForCloseClick();
     void ShowOverlay(
         QFrame* panel, QLabel* image, const char* picture, const char* sharpPicture, QPointer<QWidget>& focusBack);
-    void CloseOverlay(QFrame* panel, const QPointer<QWidget>& focusBack);
+    void CloseOverlay(QFrame* panel, const QPointer<QWidget>& focusBack, QWidget* opener);
     void HelpInfClick();
     void CloseHelpPanelClick();
     void AboutClick();
@@ -86,9 +80,6 @@ private:
     struct Texts;
     Texts ReadTexts() const;
 
-    // Declared before sheet_: building the controls already sends this window
-    // events, and event() reads it.
-    bool frameFitted_ = false;
     sheet::Sheet sheet_;
     sheet::DoubleClickGuard doubleClicks_;
     QPointer<QWidget> helpFocusBack_; // where the focus was when an overlay was shown

@@ -21,6 +21,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QFontDatabase>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -35,6 +36,7 @@
 #include <QWindow>
 
 #include <algorithm>
+#include <cstdio>
 #include <deque>
 #include <functional>
 #include <memory>
@@ -381,20 +383,35 @@ private:
     std::unique_ptr<ModalBoxes> watchdog_;
 };
 
+// The sheet's face, whose metrics and glyphs the layout was fitted to. The
+// tests of those skip where it is missing, naming it; the sheet itself then
+// falls back to other faces.
+inline bool SheetFaceInstalled()
+{
+    return QFontDatabase::families().contains(QStringLiteral("DejaVu Sans Condensed"));
+}
+inline constexpr char kNoSheetFace[] = "not installed: the sheet's face DejaVu Sans Condensed (fonts-dejavu-extra)";
+
 // Runs the test classes one after another in one application. Without a
 // platform asked for, that is the offscreen one with a screen the designed
-// window fits.
+// window fits. A program that tests the sheet's face as a whole ends with
+// status 77 (skipped) where it is missing.
 template <typename... Tests>
-int RunTests(int argc, char* argv[])
+int RunTests(int argc, char* argv[], bool needsSheetFace = false)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" VELMORA_TEST_SCREEN);
     QApplication app(argc, argv);
+    if (needsSheetFace && !SheetFaceInstalled()) {
+        std::printf("SKIPPED: %s\n", kNoSheetFace);
+        return 77;
+    }
     QApplication::setAttribute(Qt::AA_Use96Dpi, true);
     int status = 0;
     const auto run = [&](QObject&& test) { status |= QTest::qExec(&test, argc, argv); };
     (run(Tests()), ...);
-    return status;
+    // QTest's status counts the failures: 77 of them must not read as skipped.
+    return status == 0 ? 0 : 1;
 }
 
 } // namespace sheettest
@@ -404,3 +421,14 @@ int RunTests(int argc, char* argv[])
     {                                                                                                                  \
         return sheettest::RunTests<__VA_ARGS__>(argc, argv);                                                           \
     }
+#define VELMORA_SHEET_FACE_TEST_MAIN(...)                                                                              \
+    int main(int argc, char* argv[])                                                                                   \
+    {                                                                                                                  \
+        return sheettest::RunTests<__VA_ARGS__>(argc, argv, true);                                                     \
+    }
+// In a test function whose checks hold only in the sheet's face.
+#define SKIP_WITHOUT_SHEET_FACE()                                                                                      \
+    do {                                                                                                               \
+        if (!sheettest::SheetFaceInstalled())                                                                          \
+            QSKIP(sheettest::kNoSheetFace);                                                                            \
+    } while (false)
