@@ -3,11 +3,16 @@
 
 #include "HelpAndVersion.h"
 
-#include <QApplication>
 #include <QCommandLineParser>
+#include <QCoreApplication>
 #include <QStringList>
 
-#include <vector>
+#include <cstdio>
+#include <cstdlib>
+
+#ifdef Q_OS_WIN
+#include <windows.h>
+#endif
 
 void AnswerHelpAndVersion(int argc, char** argv)
 {
@@ -30,20 +35,23 @@ void AnswerHelpAndVersion(int argc, char** argv)
     if (asked.isEmpty())
         return;
 
-    // The usage names the program as it was started and --help-all lists the
-    // options of Qt's GUI application object: both come from such an object,
-    // made here on the platform that needs no desktop. What it reports (say,
-    // a missing runtime directory) is no part of the answer.
-    qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
-    static char platform[] = "-platform", minimal[] = "minimal";
-    std::vector<char*> appArgv(argv, argv + argc);
-    appArgv.insert(appArgv.end(), {platform, minimal}); // the last -platform wins
-    int appArgc = static_cast<int>(appArgv.size());
-    appArgv.push_back(nullptr);
-    QApplication app(appArgc, appArgv.data());
+    // The usage names the program as it was started, which the parser reads
+    // from an application object: the core one, which needs no platform.
+    QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("velmora"));
     QCoreApplication::setApplicationVersion(QStringLiteral(VELMORA_VERSION));
-    parser.setApplicationDescription(QCoreApplication::translate("velmora", "Tote settlement sheet for one bout."));
-    // Answers the first one asked, as Qt does, and exits.
-    parser.process(QStringList{arguments.first(), QLatin1String("--") + asked.first()});
+    parser.setApplicationDescription(QStringLiteral("Tote settlement sheet for one bout."));
+#ifdef Q_OS_WIN
+    // A GUI program on Windows has a standard output only where one was
+    // given (redirected, or under Wine), or in the console it was started
+    // from; else the parser answers in a box, which it also shows when an
+    // output was given.
+    if (!GetStdHandle(STD_OUTPUT_HANDLE)
+        && !(AttachConsole(ATTACH_PARENT_PROCESS) && std::freopen("CONOUT$", "w", stdout)))
+        parser.process(QStringList{arguments.first(), QLatin1String("--") + asked.first()});
+#endif
+    // Answers the first one asked, as Qt does.
+    const bool version = asked.first() == u"v" || asked.first() == u"version";
+    std::fputs(qPrintable(version ? QStringLiteral("velmora " VELMORA_VERSION "\n") : parser.helpText()), stdout);
+    std::exit(EXIT_SUCCESS);
 }

@@ -13,7 +13,7 @@ namespace sheet {
 
 void ClearPlatformTitle(QWidget& window)
 {
-    SetWindowTextW(reinterpret_cast<HWND>(window.winId()), L"");
+    SetWindowTextW(reinterpret_cast<HWND>(window.internalWinId()), L"");
 }
 
 // Only the thread that created a window can destroy it on Windows.

@@ -275,6 +275,7 @@ def enter_example(window):
 
 def open_about(window):
     window.click("CloseHelpPanel")
+    window.wait_without("HelpRing", "red")
     window.click("About")
 
 
@@ -397,22 +398,32 @@ class XSession:
         return tuple(self.root_property("_NET_WORKAREA")[:4])
 
     def windows(self, pid=None, name=None, cls=None):
-        """The visible windows of a process, by name (a pattern) or class: their ids. All that
-        is given must match (xdotool's own default is any of it)."""
-        argv = ["xdotool", "search", "--onlyvisible", "--all"]
-        if pid is not None:
-            argv += ["--pid", str(pid)]
-        if name is not None:
-            argv += ["--name", name]
-        if cls is not None:
-            argv += ["--class", cls]
-        if pid is None and name is None and cls is None:
-            argv += ["--name", "."]
-        return [int(w) for w in self.tool(*argv).split()]
+        """The visible top-level windows the window manager manages, in the order they came: of
+        a process, with a name that matches a pattern (re.search), of a class; their ids."""
+        from Xlib import X, error
 
-    def window(self, process=None, name="^Velmora$", cls=None, timeout=20.0, factor=1.0):
-        """Waits for a visible window of the process (by its pid unless cls is given)."""
-        pid = process.pid if process is not None and cls is None else None
+        found = []
+        for window_id in self.root_property("_NET_CLIENT_LIST") or []:
+            window = Window(self, window_id)
+            try:
+                if self.x.create_resource_object("window", window_id).get_attributes().map_state != X.IsViewable:
+                    continue
+                if pid is not None and (window.property("_NET_WM_PID") or [None])[0] != pid:
+                    continue
+                title = window.text("_NET_WM_NAME")
+                if name is not None and not re.search(name, title if title is not None else window.text("WM_NAME") or ""):
+                    continue
+                if cls is not None and cls not in (window.text("WM_CLASS") or "").split("\0"):
+                    continue
+            except error.BadWindow:
+                continue
+            found.append(window_id)
+        return found
+
+    def window(self, process=None, name="^Velmora$", cls=None, timeout=20.0, factor=1.0, by_pid=True):
+        """Waits for a visible window of the process, by its pid (not under Wine: by_pid=False),
+        its name (a pattern; None: any) and its class; the process is watched for its end."""
+        pid = process.pid if process is not None and by_pid else None
 
         def found():
             if process is not None and not process.running():
@@ -422,7 +433,7 @@ class XSession:
             return ids[0] if ids else None
 
         window = expect(found, f"no window {name} within {timeout:g} s", timeout)
-        return Window(self, window, process, factor, cls)
+        return Window(self, window, process, factor, {"pid": pid, "cls": cls})
 
     def screenshot(self, path=None):
         """A picture of the whole screen (a PIL image), saved as PNG when a path is given."""
@@ -468,8 +479,10 @@ class XSession:
 class Window:
     """A top-level window on the X server: the sheet or one of its boxes."""
 
-    def __init__(self, session, window_id, process=None, factor=1.0, cls=None):
-        self.session, self.id, self.process, self.factor, self.cls = session, window_id, process, factor, cls
+    def __init__(self, session, window_id, process=None, factor=1.0, match=None):
+        # match: how the program's windows are found (pid, cls), this one and its boxes.
+        self.session, self.id, self.process, self.factor = session, window_id, process, factor
+        self.match = match or {}
 
     def property(self, name):
         found = self.session.property(self.id, name)
@@ -494,8 +507,7 @@ class Window:
         return sizes
 
     def exists(self):
-        return self.id in self.session.windows(pid=self.process.pid if self.process and not self.cls else None,
-                                               cls=self.cls)
+        return self.id in self.session.windows(**self.match)
 
     def origin(self):
         """The client area's top left corner on the screen."""
@@ -614,13 +626,17 @@ class Window:
         return gaps
 
     def key(self, *keys):
+        """Keys to this window, made the active one first (keys go to the active window)."""
+        self.activate()
         self.session.key(*keys)
 
     def type(self, text):
+        self.activate()
         self.session.type(text)
 
     def activate(self):
-        self.session.tool("xdotool", "windowactivate", "--sync", str(self.id))
+        if (self.session.root_property("_NET_ACTIVE_WINDOW") or [None])[0] != self.id:
+            self.session.tool("xdotool", "windowactivate", "--sync", str(self.id))
 
     def screenshot(self, path=None):
         self.shot = self.session.screenshot(path)
@@ -650,17 +666,21 @@ class Window:
             pytest.fail(f"{place}: {seen[0]} {colour} pixels, not {minimum}", pytrace=False)
         return seen[0]
 
+    def wait_without(self, place, colour, timeout=10.0):
+        """Screenshots until the place shows none of the colour: an overlay closed, say."""
+        expect(lambda: count(self.screenshot(), self.rect(place), colour) == 0,
+               f"{place} still shows {colour}", timeout)
+
     def box(self, timeout=10.0):
         """The program's one visible window besides this one: a message box, framed."""
 
         def found():
             if self.process is not None and not self.process.running():
                 pytest.fail("the program ended instead of showing a box", pytrace=False)
-            others = [w for w in self.session.windows(pid=None if self.cls else self.process.pid, cls=self.cls)
-                      if w != self.id]
+            others = [w for w in self.session.windows(**self.match) if w != self.id]
             return others[0] if others else None
 
-        box = Window(self.session, expect(found, "no box appeared", timeout), self.process, self.factor, self.cls)
+        box = Window(self.session, expect(found, "no box appeared", timeout), self.process, self.factor, self.match)
         expect(lambda: box.frame() is not None, "openbox did not frame the box")
         return box
 
@@ -959,6 +979,15 @@ class Wine:
         self.processes.stop()
         self.tool("wineserver", "-k", timeout=60)
         self.idle(60)
+
+
+def unpack_portable(zip_path, folder):
+    """Unpacks the Windows portable ZIP: the folder that holds velmora.exe."""
+    import zipfile
+
+    with zipfile.ZipFile(zip_path) as archive:
+        archive.extractall(Path(folder) / "unpacked")
+    return next((Path(folder) / "unpacked").rglob("velmora.exe")).parent
 
 
 # --- Fixtures -----------------------------------------------------------------------------------
