@@ -71,16 +71,18 @@ double Contrast(const QColor& a, const QColor& b)
 
 QColor ReadableOn(const QColor& design, const QColor& background)
 {
-    const bool darker = Luminance(background) < Luminance(design);
+    // Away from the background's luminance; from one as light as the colour
+    // (blue on a blue window) only white can lead far enough.
+    const bool lighten = Luminance(background) <= Luminance(design);
     // On a lighter background the colour may read as it does on the grey it
     // was chosen for (the red there: 3.48:1).
-    const double enough = darker ? kReadable : std::min(kReadable, Contrast(design, kDesignGrey));
+    const double enough = lighten ? kReadable : std::min(kReadable, Contrast(design, kDesignGrey));
     if (Contrast(design, background) >= enough)
         return design;
     // Mixing in white (or black) moves the luminance away from the
     // background's step by step: the first step that reads is the least
     // change. Where none does, the last is the most readable.
-    const int end = darker ? 255 : 0;
+    const int end = lighten ? 255 : 0;
     QColor mixed = design;
     for (int step = 1; step <= 255 && Contrast(mixed, background) < kReadable; ++step) {
         const auto toward = [step, end](int channel) { return channel + (end - channel) * step / 255; };

@@ -275,6 +275,7 @@ def enter_example(window):
 
 def open_about(window):
     window.click("CloseHelpPanel")
+    window.wait_without("HelpRing", "red")
     window.click("About")
 
 
@@ -397,21 +398,32 @@ class XSession:
         return tuple(self.root_property("_NET_WORKAREA")[:4])
 
     def windows(self, pid=None, name=None, cls=None):
-        """The visible windows of a process, by name (a pattern) or class: their ids."""
-        argv = ["xdotool", "search", "--onlyvisible"]
-        if pid is not None:
-            argv += ["--pid", str(pid)]
-        if name is not None:
-            argv += ["--name", name]
-        if cls is not None:
-            argv += ["--class", cls]
-        if pid is None and name is None and cls is None:
-            argv += ["--name", "."]
-        return [int(w) for w in self.tool(*argv).split()]
+        """The visible top-level windows the window manager manages, in the order they came: of
+        a process, with a name that matches a pattern (re.search), of a class; their ids."""
+        from Xlib import X, error
 
-    def window(self, process=None, name="^Velmora$", cls=None, timeout=20.0, factor=1.0):
-        """Waits for a visible window of the process (by its pid unless cls is given)."""
-        pid = process.pid if process is not None and cls is None else None
+        found = []
+        for window_id in self.root_property("_NET_CLIENT_LIST") or []:
+            window = Window(self, window_id)
+            try:
+                if self.x.create_resource_object("window", window_id).get_attributes().map_state != X.IsViewable:
+                    continue
+                if pid is not None and (window.property("_NET_WM_PID") or [None])[0] != pid:
+                    continue
+                title = window.text("_NET_WM_NAME")
+                if name is not None and not re.search(name, title if title is not None else window.text("WM_NAME") or ""):
+                    continue
+                if cls is not None and cls not in (window.text("WM_CLASS") or "").split("\0"):
+                    continue
+            except error.BadWindow:
+                continue
+            found.append(window_id)
+        return found
+
+    def window(self, process=None, name="^Velmora$", cls=None, timeout=20.0, factor=1.0, by_pid=True):
+        """Waits for a visible window of the process, by its pid (not under Wine: by_pid=False),
+        its name (a pattern; None: any) and its class; the process is watched for its end."""
+        pid = process.pid if process is not None and by_pid else None
 
         def found():
             if process is not None and not process.running():
@@ -421,7 +433,7 @@ class XSession:
             return ids[0] if ids else None
 
         window = expect(found, f"no window {name} within {timeout:g} s", timeout)
-        return Window(self, window, process, factor, cls)
+        return Window(self, window, process, factor, {"pid": pid, "cls": cls})
 
     def screenshot(self, path=None):
         """A picture of the whole screen (a PIL image), saved as PNG when a path is given."""
@@ -467,8 +479,10 @@ class XSession:
 class Window:
     """A top-level window on the X server: the sheet or one of its boxes."""
 
-    def __init__(self, session, window_id, process=None, factor=1.0, cls=None):
-        self.session, self.id, self.process, self.factor, self.cls = session, window_id, process, factor, cls
+    def __init__(self, session, window_id, process=None, factor=1.0, match=None):
+        # match: how the program's windows are found (pid, cls), this one and its boxes.
+        self.session, self.id, self.process, self.factor = session, window_id, process, factor
+        self.match = match or {}
 
     def property(self, name):
         found = self.session.property(self.id, name)
@@ -493,8 +507,7 @@ class Window:
         return sizes
 
     def exists(self):
-        return self.id in self.session.windows(pid=self.process.pid if self.process and not self.cls else None,
-                                               cls=self.cls)
+        return self.id in self.session.windows(**self.match)
 
     def origin(self):
         """The client area's top left corner on the screen."""
@@ -553,52 +566,77 @@ class Window:
         self.session.click_at(*self.point(place), button=button)
 
     def double_click(self, place, interval_ms=None):
-        """A double click: the four button events in one write, so that the server stamps them
-        together (xdotool sends each with a pause, which a busy machine stretches). Skips the
-        test when the server's own times put the presses an interval or more apart: what was
-        sent then was no double click, and the program rightly saw two clicks."""
-        from Xlib import X
+        """A double click: the four button events in one write (see burst)."""
+        self.burst([(0, place), (0, place)], interval_ms)
+
+    def burst(self, presses, interval_ms=None):
+        """Presses in quick succession, as a hand makes them: each (gap, what) comes `gap` ms
+        after the press before it; what is a place (a click of button 1 there, held 10 ms where
+        the gap allows) or a key's name ("Return", "space"). All go to the server in one write,
+        and the server itself waits the gaps (XTest's delay), so a busy machine stretches them
+        little. Skips the test when the server's own times put two presses an interval or more
+        apart: what was sent then was no burst, and the program rightly saw it as two. Returns
+        the presses' gaps as the server stamped them."""
+        from Xlib import X, XK
         from Xlib.ext import ge, xinput, xtest
         from Xlib.protocol import rq
 
         interval = interval_ms if interval_ms is not None else double_click_interval(self.session)
-        self.session.move_to(*self.point(place))
         d = self.session.x
         opcode = d.query_extension("XInputExtension").major_opcode
         head = rq.Struct(rq.Card16("deviceid"), rq.Card32("time"), rq.Card32("detail"))
-        d.ge_add_event_data(opcode, xinput.RawButtonPress, head)
-        d.screen().root.xinput_select_events([(xinput.AllMasterDevices, xinput.RawButtonPressMask)])
+        raw = (xinput.RawButtonPress, xinput.RawKeyPress)
+        for kind in raw:
+            d.ge_add_event_data(opcode, kind, head)
+        masks = xinput.RawButtonPressMask | xinput.RawKeyPressMask
+        d.screen().root.xinput_select_events([(xinput.AllMasterDevices, masks)])
         d.sync()
-        for _ in range(2):
-            xtest.fake_input(d, X.ButtonPress, 1)
-            xtest.fake_input(d, X.ButtonRelease, 1)
+        delay = 0  # until the next event, from the one before
+        for i, (gap, what) in enumerate(presses):
+            after = presses[i + 1][0] if i + 1 < len(presses) else 10
+            hold = min(10, after)
+            delay += gap
+            if isinstance(what, str) and what not in PLACES:
+                code = d.keysym_to_keycode(XK.string_to_keysym(what))
+                xtest.fake_input(d, X.KeyPress, code, time=delay)
+                xtest.fake_input(d, X.KeyRelease, code, time=hold)
+            else:
+                x, y = self.point(what)
+                xtest.fake_input(d, X.MotionNotify, time=delay, x=x, y=y)
+                xtest.fake_input(d, X.ButtonPress, 1)
+                xtest.fake_input(d, X.ButtonRelease, 1, time=hold)
+            delay = -hold
         d.sync()
-        presses, end = [], time.monotonic() + 10
-        while len(presses) < 2 and time.monotonic() < end:
+        times, end = [], time.monotonic() + 10 + sum(gap for gap, _ in presses) / 1000
+        while len(times) < len(presses) and time.monotonic() < end:
             if not d.pending_events():
                 time.sleep(0.01)
                 continue
             event = d.next_event()
-            if event.type == ge.GenericEventCode and event.extension == opcode \
-                    and event.evtype == xinput.RawButtonPress:
-                presses.append(event.data.time)
+            if event.type == ge.GenericEventCode and event.extension == opcode and event.evtype in raw:
+                times.append(event.data.time)
         d.screen().root.xinput_select_events([(xinput.AllMasterDevices, 0)])
         d.sync()
-        if len(presses) < 2:
-            pytest.fail("the X server reported no double click's presses", pytrace=False)
-        gap = (presses[1] - presses[0]) & 0xFFFFFFFF
-        if gap >= interval:
-            pytest.skip(f"the machine sent the double click's presses {gap} ms apart, beyond the "
-                        f"{interval} ms double-click interval: no double click was made")
+        if len(times) < len(presses):
+            pytest.fail(f"the X server reported {len(times)} of the burst's {len(presses)} presses", pytrace=False)
+        gaps = [(b - a) & 0xFFFFFFFF for a, b in zip(times, times[1:])]
+        if any(gap >= interval for gap in gaps):
+            pytest.skip(f"the machine sent the presses {gaps} ms apart, not all within the {interval} ms "
+                        f"double-click interval: no burst was made")
+        return gaps
 
     def key(self, *keys):
+        """Keys to this window, made the active one first (keys go to the active window)."""
+        self.activate()
         self.session.key(*keys)
 
     def type(self, text):
+        self.activate()
         self.session.type(text)
 
     def activate(self):
-        self.session.tool("xdotool", "windowactivate", "--sync", str(self.id))
+        if (self.session.root_property("_NET_ACTIVE_WINDOW") or [None])[0] != self.id:
+            self.session.tool("xdotool", "windowactivate", "--sync", str(self.id))
 
     def screenshot(self, path=None):
         self.shot = self.session.screenshot(path)
@@ -628,22 +666,29 @@ class Window:
             pytest.fail(f"{place}: {seen[0]} {colour} pixels, not {minimum}", pytrace=False)
         return seen[0]
 
+    def wait_without(self, place, colour, timeout=10.0):
+        """Screenshots until the place shows none of the colour: an overlay closed, say."""
+        expect(lambda: count(self.screenshot(), self.rect(place), colour) == 0,
+               f"{place} still shows {colour}", timeout)
+
     def box(self, timeout=10.0):
         """The program's one visible window besides this one: a message box, framed."""
 
         def found():
             if self.process is not None and not self.process.running():
                 pytest.fail("the program ended instead of showing a box", pytrace=False)
-            others = [w for w in self.session.windows(pid=None if self.cls else self.process.pid, cls=self.cls)
-                      if w != self.id]
+            others = [w for w in self.session.windows(**self.match) if w != self.id]
             return others[0] if others else None
 
-        box = Window(self.session, expect(found, "no box appeared", timeout), self.process, self.factor, self.cls)
+        box = Window(self.session, expect(found, "no box appeared", timeout), self.process, self.factor, self.match)
         expect(lambda: box.frame() is not None, "openbox did not frame the box")
         return box
 
     def answer(self, key, timeout=10.0):
-        """Answers a box with a key and waits until it is gone."""
+        """Answers a box with a key and waits until it is gone. The key comes a double-click
+        interval after the box was found: a box takes no press that came before it could be
+        read."""
+        time.sleep(double_click_interval(self.session) / 1000)
         self.activate()
         self.key(key)
         expect(lambda: not self.exists(), f"the box did not close on {key}", timeout)
@@ -858,6 +903,23 @@ class Weston:
         self.processes.stop()
 
 
+class BrowserStandIn:
+    """An xdg-open that writes down the addresses it is asked to open, in a folder of its own
+    to put first on a program's PATH."""
+
+    def __init__(self, folder):
+        self.folder = Path(folder) / "browser"
+        self.folder.mkdir(exist_ok=True)
+        self.log = self.folder / "opened"
+        opener = self.folder / "xdg-open"
+        opener.write_text(f'#!/bin/sh\necho "$1" >>"{self.log}"\n')
+        opener.chmod(0o755)
+
+    def opened(self):
+        """The addresses opened so far, in order."""
+        return self.log.read_text().split() if self.log.exists() else []
+
+
 # --- Wine ---------------------------------------------------------------------------------------
 
 
@@ -870,14 +932,11 @@ class Wine:
         self.folder = Path(folder)
         self.prefix = self.folder / "wine"
         self.drive = self.prefix / "drive_c"
-        home, bin_dir = self.folder / "wine-home", self.folder / "wine-bin"
+        home = self.folder / "wine-home"
         home.mkdir(exist_ok=True)
-        bin_dir.mkdir(exist_ok=True)
-        # The browser Wine's shell starts for a web address: a stand-in that writes it down.
-        self.opened = self.folder / "opened"
-        opener = bin_dir / "xdg-open"
-        opener.write_text(f'#!/bin/sh\necho "$1" >>"{self.opened}"\n')
-        opener.chmod(0o755)
+        # The browser Wine's shell starts for a web address.
+        self.browser = BrowserStandIn(self.folder)
+        bin_dir = self.browser.folder
         # No Mono and no Gecko (Wine would offer to download them), and no menu entries made on
         # the host's desktop for the Windows Start menu.
         self.env = dict(x11.env, WINEPREFIX=str(self.prefix), HOME=str(home), WINEDEBUG="-all",
@@ -920,6 +979,15 @@ class Wine:
         self.processes.stop()
         self.tool("wineserver", "-k", timeout=60)
         self.idle(60)
+
+
+def unpack_portable(zip_path, folder):
+    """Unpacks the Windows portable ZIP: the folder that holds velmora.exe."""
+    import zipfile
+
+    with zipfile.ZipFile(zip_path) as archive:
+        archive.extractall(Path(folder) / "unpacked")
+    return next((Path(folder) / "unpacked").rglob("velmora.exe")).parent
 
 
 # --- Fixtures -----------------------------------------------------------------------------------

@@ -6,7 +6,8 @@ Without a reachable desktop it says so in one line on standard error and exits w
 without Qt's abort; a platform Qt has no plugin for is named in one line, not taken for a
 missing desktop; a platform named and reachable still starts, and Qt's messages of its start
 still reach standard error. The help and the version are answered on standard output with
-status 0 in each of their spellings, also among Qt's own options, with no desktop at all;
+status 0 in each of their spellings, also among Qt's own options, with no desktop and no
+platform plugin at all (so --help-all cannot list the options of Qt's GUI application object);
 anything else is left to Qt, so the program goes on to its start."""
 import os
 import resource
@@ -75,8 +76,6 @@ CASES = [
     ("--help names -v", {}, ["--help"], False, False, 0, a_line("  -v, --version  Displays version information."),
      NOTHING),
     ("--help-all", {}, ["--help-all"], False, False, 0, a_line(USAGE), NOTHING),
-    ("--help-all names Qt's", {}, ["--help-all"], False, False, 0,
-     a_line("  --reverse                            Sets the application's layout direction"), NOTHING),
     ("--version", {}, ["--version"], False, False, 0, exactly(VERSION), NOTHING),
     ("-v", {}, ["-v"], False, False, 0, exactly(VERSION), NOTHING),
     ("-version", {}, ["-version"], False, False, 0, exactly(VERSION), NOTHING),

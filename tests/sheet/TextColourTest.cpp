@@ -151,6 +151,8 @@ private slots:
             {"qt6ct's darker", QColor("#222020"), lighter, lighter},
             {"Breeze Dark", QColor("#31363b"), lighter, lighter},
             {"black", QColor(Qt::black), lighter, as},
+            // The blue on itself: only lighter can read.
+            {"the blue itself", QColor(0, 0, 255), lighter, lighter},
             // The red reads at 4.496:1 here: one step lighter is the least.
             {"a navy", QColor(0, 22, 54), lighter, lighter},
         };

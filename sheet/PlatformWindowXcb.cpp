@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: MIT
 
 // Built where Qt may run on X11 and the libxcb headers are found.
-#include "PlatformTitle.h"
+#include "PlatformWindow.h"
 
 #include <QAbstractNativeEventFilter>
 #include <QCoreApplication>
@@ -101,7 +101,7 @@ void ClearPlatformTitle(QWidget& window)
     const Xcb xcb;
     if (!xcb.Found())
         return;
-    const auto id = static_cast<xcb_window_t>(window.winId());
+    const auto id = static_cast<xcb_window_t>(window.internalWinId());
     const xcb_atom_t utf8 = xcb.Atom(connection, "UTF8_STRING");
     for (const xcb_atom_t name : {xcb_atom_t(XCB_ATOM_WM_NAME), xcb.Atom(connection, "_NET_WM_NAME")})
         xcb.changeProperty(connection, XCB_PROP_MODE_REPLACE, id, name, utf8, 8, 0, nullptr);

@@ -3,7 +3,7 @@
 
 // Built for Windows, whose platform plugin names an untitled window after the
 // application when it creates it, and later only when the title changes.
-#include "PlatformTitle.h"
+#include "PlatformWindow.h"
 
 #include <QWidget>
 
@@ -13,7 +13,7 @@ namespace sheet {
 
 void ClearPlatformTitle(QWidget& window)
 {
-    SetWindowTextW(reinterpret_cast<HWND>(window.winId()), L"");
+    SetWindowTextW(reinterpret_cast<HWND>(window.internalWinId()), L"");
 }
 
 // Only the thread that created a window can destroy it on Windows.

@@ -7,13 +7,14 @@
 
 class QWidget;
 
+// What the platform does to a window that Qt does not show: the title it
+// writes, and a destruction from outside.
 namespace sheet {
 
 // Qt never leaves a top-level window untitled: for an empty title it writes
 // the application name, and the window manager shows "velmora". Clears the
-// title the platform writes on `window`, which is created by this call if it
-// is not yet; call it before the window is shown. Does nothing on platforms
-// without such a remedy.
+// title the platform wrote on `window`, whose platform window exists and is
+// not yet shown. Does nothing on platforms without such a remedy.
 void ClearPlatformTitle(QWidget& window);
 
 // Another program may destroy a window of ours (xdotool windowclose, which
