@@ -10,11 +10,12 @@
 #include "FrameFit.h"
 #include "MessageBoxes.h"
 #include "OpenAddress.h"
-#include "PlatformTitle.h"
+#include "PlatformWindow.h"
 #include "SheetFont.h"
 #include "SheetKeys.h"
 #include "SheetLayout.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QFrame>
 #include <QIcon>
@@ -107,6 +108,7 @@ TForm1::TForm1(sheet::MessageBoxes* boxes, UrlOpener openUrl, QWidget* parent)
     // is up, not before it.
     sheet::AfterFirstPaint(*sheet_.client, [this] { setWindowIcon(WindowIcon()); });
     sheet_.orvanel->setCursor(Qt::PointingHandCursor);
+    doubleClicks_.OneClickPerBurst(sheet_.orvanel);
     RefreshTabStops();
     new sheet::EnterPressesButtons(sheet_.client);
     sheet::AddSheetKeys(this, sheet_);
@@ -117,6 +119,9 @@ TForm1::TForm1(sheet::MessageBoxes* boxes, UrlOpener openUrl, QWidget* parent)
     // reaches by keyboard has its text selected, so typing replaces it
     // (Qt selects it itself for Tab and Shift+Tab).
     sheet_.nameBatleMan1->selectAll();
+
+    closing_.setSingleShot(true);
+    connect(&closing_, &QTimer::timeout, this, &QWidget::close);
 
     ConnectHandlers();
     FormCreate();
@@ -239,7 +244,7 @@ void TForm1::SettleFor(settle::Side outcome)
     const settle::Settlement result = settle::SettleSheet(outcome, texts.Input(), choices, MaxWin);
     if (!result.inputOk) {
         ClearResults();
-        boxes_->Inform(sheet::ApplicationTitle(), tr("Допущена ошибка при вводе информации!"));
+        boxes_->Inform(sheet::ApplicationTitle(), QString("Допущена ошибка при вводе информации!"));
         return;
     }
     for (int i = 0; i < settle::kRows; ++i) {
@@ -256,10 +261,10 @@ void TForm1::FakeClick(int row)
 {
     sheet::PlayerRow& player = sheet_.Row(row);
     if (player.stavka->text().isEmpty()) {
-        boxes_->Inform(sheet::ApplicationTitle(), tr("Ставка не назначена!"));
+        boxes_->Inform(sheet::ApplicationTitle(), QString("Ставка не назначена!"));
         return;
     }
-    if (!boxes_->AskYesNo(tr("Вы уверены что хотите сбросить данную ставку?")))
+    if (!boxes_->AskYesNo(QString("Вы уверены что хотите сбросить данную ставку?")))
         return;
     ClearResults();
     player.gamer->setText(QString());
@@ -268,9 +273,13 @@ void TForm1::FakeClick(int row)
     player.vib[0]->setChecked(true);
 }
 
+// The window stays a double-click interval after the last click on "Х" and
+// takes that click's burst: gone at once, it would uncover what lies beneath
+// (another sheet opened at the same place, with its own "Х" there), and the
+// burst's next press would land on that.
 void TForm1::ForCloseClick()
 {
-    close();
+    closing_.start(QApplication::doubleClickInterval());
 }
 
 // The pictures are decoded only when their overlay is first shown, so they
@@ -340,11 +349,4 @@ QUrl TForm1::MakerAddress() const
 void TForm1::OrvanelClick()
 {
     openUrl_(MakerAddress());
-}
-
-bool TForm1::event(QEvent* event)
-{
-    if (event->type() == QEvent::Show && isWindow())
-        windowHandle()->installEventFilter(&doubleClicks_);
-    return QWidget::event(event);
 }

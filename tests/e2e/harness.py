@@ -569,43 +569,64 @@ class Window:
         self.session.click_at(*self.point(place), button=button)
 
     def double_click(self, place, interval_ms=None):
-        """A double click: the four button events in one write, so that the server stamps them
-        together (xdotool sends each with a pause, which a busy machine stretches). Skips the
-        test when the server's own times put the presses an interval or more apart: what was
-        sent then was no double click, and the program rightly saw two clicks."""
-        from Xlib import X
+        """A double click: the four button events in one write (see burst)."""
+        self.burst([(0, place), (0, place)], interval_ms)
+
+    def burst(self, presses, interval_ms=None):
+        """Presses in quick succession, as a hand makes them: each (gap, what) comes `gap` ms
+        after the press before it; what is a place (a click of button 1 there, held 10 ms where
+        the gap allows) or a key's name ("Return", "space"). All go to the server in one write,
+        and the server itself waits the gaps (XTest's delay), so a busy machine stretches them
+        little. Skips the test when the server's own times put two presses an interval or more
+        apart: what was sent then was no burst, and the program rightly saw it as two. Returns
+        the presses' gaps as the server stamped them."""
+        from Xlib import X, XK
         from Xlib.ext import ge, xinput, xtest
         from Xlib.protocol import rq
 
         interval = interval_ms if interval_ms is not None else double_click_interval(self.session)
-        self.session.move_to(*self.point(place))
         d = self.session.x
         opcode = d.query_extension("XInputExtension").major_opcode
         head = rq.Struct(rq.Card16("deviceid"), rq.Card32("time"), rq.Card32("detail"))
-        d.ge_add_event_data(opcode, xinput.RawButtonPress, head)
-        d.screen().root.xinput_select_events([(xinput.AllMasterDevices, xinput.RawButtonPressMask)])
+        raw = (xinput.RawButtonPress, xinput.RawKeyPress)
+        for kind in raw:
+            d.ge_add_event_data(opcode, kind, head)
+        masks = xinput.RawButtonPressMask | xinput.RawKeyPressMask
+        d.screen().root.xinput_select_events([(xinput.AllMasterDevices, masks)])
         d.sync()
-        for _ in range(2):
-            xtest.fake_input(d, X.ButtonPress, 1)
-            xtest.fake_input(d, X.ButtonRelease, 1)
+        delay = 0  # until the next event, from the one before
+        for i, (gap, what) in enumerate(presses):
+            after = presses[i + 1][0] if i + 1 < len(presses) else 10
+            hold = min(10, after)
+            delay += gap
+            if isinstance(what, str) and what not in PLACES:
+                code = d.keysym_to_keycode(XK.string_to_keysym(what))
+                xtest.fake_input(d, X.KeyPress, code, time=delay)
+                xtest.fake_input(d, X.KeyRelease, code, time=hold)
+            else:
+                x, y = self.point(what)
+                xtest.fake_input(d, X.MotionNotify, time=delay, x=x, y=y)
+                xtest.fake_input(d, X.ButtonPress, 1)
+                xtest.fake_input(d, X.ButtonRelease, 1, time=hold)
+            delay = -hold
         d.sync()
-        presses, end = [], time.monotonic() + 10
-        while len(presses) < 2 and time.monotonic() < end:
+        times, end = [], time.monotonic() + 10 + sum(gap for gap, _ in presses) / 1000
+        while len(times) < len(presses) and time.monotonic() < end:
             if not d.pending_events():
                 time.sleep(0.01)
                 continue
             event = d.next_event()
-            if event.type == ge.GenericEventCode and event.extension == opcode \
-                    and event.evtype == xinput.RawButtonPress:
-                presses.append(event.data.time)
+            if event.type == ge.GenericEventCode and event.extension == opcode and event.evtype in raw:
+                times.append(event.data.time)
         d.screen().root.xinput_select_events([(xinput.AllMasterDevices, 0)])
         d.sync()
-        if len(presses) < 2:
-            pytest.fail("the X server reported no double click's presses", pytrace=False)
-        gap = (presses[1] - presses[0]) & 0xFFFFFFFF
-        if gap >= interval:
-            pytest.skip(f"the machine sent the double click's presses {gap} ms apart, beyond the "
-                        f"{interval} ms double-click interval: no double click was made")
+        if len(times) < len(presses):
+            pytest.fail(f"the X server reported {len(times)} of the burst's {len(presses)} presses", pytrace=False)
+        gaps = [(b - a) & 0xFFFFFFFF for a, b in zip(times, times[1:])]
+        if any(gap >= interval for gap in gaps):
+            pytest.skip(f"the machine sent the presses {gaps} ms apart, not all within the {interval} ms "
+                        f"double-click interval: no burst was made")
+        return gaps
 
     def key(self, *keys):
         """Keys to this window, made the active one first (keys go to the active window)."""
@@ -667,7 +688,10 @@ class Window:
         return box
 
     def answer(self, key, timeout=10.0):
-        """Answers a box with a key and waits until it is gone."""
+        """Answers a box with a key and waits until it is gone. The key comes a double-click
+        interval after the box was found: a box takes no press that came before it could be
+        read."""
+        time.sleep(double_click_interval(self.session) / 1000)
         self.activate()
         self.key(key)
         expect(lambda: not self.exists(), f"the box did not close on {key}", timeout)
@@ -882,6 +906,23 @@ class Weston:
         self.processes.stop()
 
 
+class BrowserStandIn:
+    """An xdg-open that writes down the addresses it is asked to open, in a folder of its own
+    to put first on a program's PATH."""
+
+    def __init__(self, folder):
+        self.folder = Path(folder) / "browser"
+        self.folder.mkdir(exist_ok=True)
+        self.log = self.folder / "opened"
+        opener = self.folder / "xdg-open"
+        opener.write_text(f'#!/bin/sh\necho "$1" >>"{self.log}"\n')
+        opener.chmod(0o755)
+
+    def opened(self):
+        """The addresses opened so far, in order."""
+        return self.log.read_text().split() if self.log.exists() else []
+
+
 # --- Wine ---------------------------------------------------------------------------------------
 
 
@@ -894,14 +935,11 @@ class Wine:
         self.folder = Path(folder)
         self.prefix = self.folder / "wine"
         self.drive = self.prefix / "drive_c"
-        home, bin_dir = self.folder / "wine-home", self.folder / "wine-bin"
+        home = self.folder / "wine-home"
         home.mkdir(exist_ok=True)
-        bin_dir.mkdir(exist_ok=True)
-        # The browser Wine's shell starts for a web address: a stand-in that writes it down.
-        self.opened = self.folder / "opened"
-        opener = bin_dir / "xdg-open"
-        opener.write_text(f'#!/bin/sh\necho "$1" >>"{self.opened}"\n')
-        opener.chmod(0o755)
+        # The browser Wine's shell starts for a web address.
+        self.browser = BrowserStandIn(self.folder)
+        bin_dir = self.browser.folder
         # No Mono and no Gecko (Wine would offer to download them), and no menu entries made on
         # the host's desktop for the Windows Start menu.
         self.env = dict(x11.env, WINEPREFIX=str(self.prefix), HOME=str(home), WINEDEBUG="-all",

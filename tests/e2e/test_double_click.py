@@ -1,10 +1,10 @@
 # SPDX-FileCopyrightText: 2026 The Velmora developers
 # SPDX-License-Identifier: MIT
 
-"""A double click on an overlay's "Вернуться" under openbox: its first click hides the overlay
-and uncovers what lay beneath, "Х" or the last row's reset button; the second must press
-neither: the program keeps running and shows no box, so the other overlay then opens and shows
-its picture. A single click on "Х" still ends the program."""
+"""A double click, or a longer burst of clicks, on an overlay's "Вернуться" under openbox: its
+first click hides the overlay and uncovers what lay beneath, "Х" or the last row's reset button;
+the others must press neither: the program keeps running and shows no box, so the other overlay
+then opens and shows its picture. A single click on "Х" still ends the program."""
 import pytest
 
 from harness import overlap
@@ -17,13 +17,18 @@ OVERLAYS = {
 OTHER = {"help": "about", "about": "help"}
 
 
-@pytest.mark.parametrize("overlay, beneath", [("help", "ForClose"), ("about", "Fake7"), ("help", "Fake7"),
-                                              ("about", "ForClose")])
-def test_double_click_on_back(sheet, overlay, beneath):
+# The gaps between the clicks, in ms: one double click, or a burst of three or five clicks.
+@pytest.mark.parametrize("overlay, beneath, gaps", [
+    ("help", "ForClose", [0]), ("about", "Fake7", [0]), ("help", "Fake7", [0]), ("about", "ForClose", [0]),
+    ("help", "ForClose", [40, 40]), ("about", "ForClose", [150, 150]), ("about", "Fake7", [40, 40]),
+    ("help", "ForClose", [100] * 4), ("help", "Fake7", [100] * 4),
+])
+def test_clicks_on_back(sheet, overlay, beneath, gaps):
     opener, back, red = OVERLAYS[overlay]
     sheet.click(opener)
     sheet.wait_colour(red, "red", 200)
-    sheet.double_click(overlap(back, beneath))
+    place = overlap(back, beneath)
+    sheet.burst([(0, place)] + [(gap, place) for gap in gaps])
     # Had the second click pressed what lay beneath, the program would have ended, or a box
     # would block the window.
     opener, back, red = OVERLAYS[OTHER[overlay]]

@@ -67,8 +67,8 @@ def test_installed_package(x11, wine, given, shots):
         check_look(sheet, shots / name, checks)
 
     sheet.click("Orvanel")
-    expect(lambda: wine.opened.exists() and wine.opened.read_text().strip(), "the link opened nothing")
-    assert wine.opened.read_text().strip() == ADDRESS
+    expect(wine.browser.opened, "the link opened nothing")
+    assert wine.browser.opened() == [ADDRESS]
     sheet.click("CloseAboutPanel")
     sheet.wait_without("Orvanel", "red")
 

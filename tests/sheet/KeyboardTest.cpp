@@ -112,6 +112,7 @@ private slots:
             sheet_.Click(opened);
         sheet_.Find(button)->setFocus(Qt::TabFocusReason);
         Press(sheet_.Find(button), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        QTRY_COMPARE(sheet_.form()->isVisible(), !shown.contains("window closed"));
         QCOMPARE(Shown(), shown);
     }
 
