@@ -19,18 +19,14 @@ void AnswerHelpAndVersion(int argc, char** argv)
     // Read before any application object exists, which a plain start never
     // needs twice.
     QStringList arguments;
-    arguments.reserve(argc);
     for (int i = 0; i < argc; ++i)
         arguments.append(QString::fromLocal8Bit(argv[i]));
     QCommandLineParser parser;
-    // Qt's own options are words after one dash: so read, -reverse is not
-    // -r -e -v ..., which would ask for the version.
+    // Qt's own options are words after one dash: -reverse is not -r -e -v ...
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     parser.addHelpOption();
     parser.addVersionOption();
-    // Qt's options are unknown here and left to Qt; only whether one of ours
-    // is asked matters.
-    parser.parse(arguments);
+    parser.parse(arguments); // Qt's options are unknown here, and left to Qt
     const QStringList asked = parser.optionNames();
     if (asked.isEmpty())
         return;
@@ -38,19 +34,20 @@ void AnswerHelpAndVersion(int argc, char** argv)
     // The usage names the program as it was started, which the parser reads
     // from an application object: the core one, which needs no platform.
     QCoreApplication app(argc, argv);
-    QCoreApplication::setApplicationName(QStringLiteral("velmora"));
-    QCoreApplication::setApplicationVersion(QStringLiteral(VELMORA_VERSION));
     parser.setApplicationDescription(QStringLiteral("Tote settlement sheet for one bout."));
 #ifdef Q_OS_WIN
-    // A GUI program on Windows has a standard output only where one was
-    // given (redirected, or under Wine), or in the console it was started
-    // from; else the parser answers in a box, which it also shows when an
-    // output was given.
+    // A GUI program on Windows has a standard output where one was given
+    // (redirected, or under Wine) or in the console it was started from;
+    // elsewhere the parser answers in a box (which it would also show where
+    // there is an output).
     if (!GetStdHandle(STD_OUTPUT_HANDLE)
-        && !(AttachConsole(ATTACH_PARENT_PROCESS) && std::freopen("CONOUT$", "w", stdout)))
+        && !(AttachConsole(ATTACH_PARENT_PROCESS) && std::freopen("CONOUT$", "w", stdout))) {
+        QCoreApplication::setApplicationName(QStringLiteral("velmora"));
+        QCoreApplication::setApplicationVersion(QStringLiteral(VELMORA_VERSION));
         parser.process(QStringList{arguments.first(), QLatin1String("--") + asked.first()});
+    }
 #endif
-    // Answers the first one asked, as Qt does.
+    // The first one asked is answered, as Qt does.
     const bool version = asked.first() == u"v" || asked.first() == u"version";
     std::fputs(qPrintable(version ? QStringLiteral("velmora " VELMORA_VERSION "\n") : parser.helpText()), stdout);
     std::exit(EXIT_SUCCESS);

@@ -31,6 +31,7 @@ int RunVelmora(int& argc, char** argv, const std::function<void(QWidget&)>& befo
     RegisterShippedFonts();
     if (const QString notice = sheet::MissingFaceNotice(QFontDatabase::families()); !notice.isEmpty())
         qWarning("%s", qUtf8Printable(notice));
+    // Where Qt has no texts in the desktop's language, its English ones stay.
     QTranslator qtTexts;
     InstallQtTranslations(qtTexts, QLocale::system());
     // The sheet is a Russian form of fixed places, and its boxes speak

@@ -3,7 +3,7 @@
 
 #include "MessageBoxes.h"
 
-#include "PlatformTitle.h"
+#include "PlatformWindow.h"
 
 #include <QAbstractButton>
 #include <QIcon>

@@ -6,7 +6,6 @@
 #include "SheetLayout.h"
 
 #include <QAbstractButton>
-#include <QCoreApplication>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QShortcut>
@@ -15,10 +14,6 @@
 
 namespace sheet {
 namespace {
-
-struct Keys {
-    Q_DECLARE_TR_FUNCTIONS(SheetKeys)
-};
 
 struct SheetKey {
     QKeySequence keys;
@@ -41,7 +36,7 @@ void AddSheetKeys(QWidget* window, const Sheet& sheet)
     for (const SheetKey& key : keys) {
         for (QAbstractButton* button : key.buttons)
             button->setAccessibleDescription(
-                Keys::tr("Горячая клавиша: %1").arg(key.keys.toString(QKeySequence::NativeText)));
+                QString("Горячая клавиша: %1").arg(key.keys.toString(QKeySequence::NativeText)));
         auto* shortcut = new QShortcut(key.keys, window);
         QObject::connect(shortcut, &QShortcut::activated, window, [buttons = key.buttons, focus = key.takesFocus] {
             for (QAbstractButton* button : buttons) {

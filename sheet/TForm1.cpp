@@ -10,7 +10,7 @@
 #include "FrameFit.h"
 #include "MessageBoxes.h"
 #include "OpenAddress.h"
-#include "PlatformTitle.h"
+#include "PlatformWindow.h"
 #include "SheetFont.h"
 #include "SheetKeys.h"
 #include "SheetLayout.h"
@@ -246,7 +246,7 @@ void TForm1::SettleFor(settle::Side outcome)
     const settle::Settlement result = settle::SettleSheet(outcome, texts.Input(), choices, MaxWin);
     if (!result.inputOk) {
         ClearResults();
-        boxes_->Inform(sheet::ApplicationTitle(), tr("Допущена ошибка при вводе информации!"));
+        boxes_->Inform(sheet::ApplicationTitle(), QString("Допущена ошибка при вводе информации!"));
         return;
     }
     for (int i = 0; i < settle::kRows; ++i) {
@@ -263,10 +263,10 @@ void TForm1::FakeClick(int row)
 {
     sheet::PlayerRow& player = sheet_.Row(row);
     if (player.stavka->text().isEmpty()) {
-        boxes_->Inform(sheet::ApplicationTitle(), tr("Ставка не назначена!"));
+        boxes_->Inform(sheet::ApplicationTitle(), QString("Ставка не назначена!"));
         return;
     }
-    if (!boxes_->AskYesNo(tr("Вы уверены что хотите сбросить данную ставку?")))
+    if (!boxes_->AskYesNo(QString("Вы уверены что хотите сбросить данную ставку?")))
         return;
     ClearResults();
     player.gamer->setText(QString());

@@ -5,16 +5,8 @@
 on the standard output it was given, with status 0, without a platform plugin (the package ships
 only Windows' own, and the answers need none)."""
 import re
-import zipfile
 
-import pytest
-
-
-@pytest.fixture
-def program_folder(given, tmp_path):
-    with zipfile.ZipFile(given("portable_zip")) as package:
-        package.extractall(tmp_path / "unpacked")
-    return next((tmp_path / "unpacked").rglob("velmora.exe")).parent
+from harness import unpack_portable
 
 
 # arguments, a line standard output must hold (a pattern; the usage names the program by the
@@ -28,7 +20,8 @@ CASES = [
 ]
 
 
-def test_help_and_version(wine, given, program_folder):
+def test_help_and_version(wine, given):
+    program_folder = unpack_portable(given("portable_zip"), wine.folder)
     # Without the platform plugin the package ships: the answers need none. (One Wine prefix for
     # all the cases: making one takes some 15 s.)
     for plugin in (program_folder / "platforms").iterdir():

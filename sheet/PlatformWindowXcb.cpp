@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: MIT
 
 // Built where Qt may run on X11 and the libxcb headers are found.
-#include "PlatformTitle.h"
+#include "PlatformWindow.h"
 
 #include <QAbstractNativeEventFilter>
 #include <QCoreApplication>

@@ -3,7 +3,7 @@
 
 // Built for Windows, whose platform plugin names an untitled window after the
 // application when it creates it, and later only when the title changes.
-#include "PlatformTitle.h"
+#include "PlatformWindow.h"
 
 #include <QWidget>
 

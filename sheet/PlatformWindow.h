@@ -7,6 +7,8 @@
 
 class QWidget;
 
+// What the platform does to a window that Qt does not show: the title it
+// writes, and a destruction from outside.
 namespace sheet {
 
 // Qt never leaves a top-level window untitled: for an empty title it writes
