@@ -44,6 +44,9 @@ Helpers: wait_for(condition, timeout) and expect(condition, what, timeout)
 poll with a deadline; require(tool...) skips naming what is missing;
 count(image, rect, colour) counts plainly red, blue or dark pixels.
 
+Outside the tests, `harness.py session -- COMMAND...` runs a command on an X session of its
+own (scripts/startup-figures measures the program there).
+
 A test that cannot run here (a tool, a plugin, a file missing) is skipped,
 naming it; a module whose every case is skipped ends with status 77, which
 CTest reports as skipped. Controls are reached by accessible name through
@@ -1163,6 +1166,31 @@ def wine(request, tmp_path, x11):
     prefix.close()
 
 
+def run_in_session(argv):
+    """harness.py session [--screen WIDTHxHEIGHT] -- COMMAND...: runs a command on an X session
+    of its own (Xvfb and openbox), for scripts that measure the program there; its status."""
+    screen = "1280x1024"
+    if argv[:1] == ["--screen"]:
+        screen, argv = argv[1], argv[2:]
+    if argv[:1] == ["--"]:
+        argv = argv[1:]
+    with tempfile.TemporaryDirectory() as folder:
+        try:
+            session = XSession(folder, screen)
+        except pytest.skip.Exception as skipped:
+            print(f"SKIPPED: {skipped}")
+            return 77
+        except pytest.fail.Exception as failed:
+            print(failed)
+            return 1
+        try:
+            return subprocess.run(argv, env=session.env).returncode
+        finally:
+            session.close()
+
+
 if __name__ == "__main__":
+    if sys.argv[1:2] == ["session"]:
+        sys.exit(run_in_session(sys.argv[2:]))
     # CTest's command: harness.py MODULE.py [pytest's arguments...]
     sys.exit(pytest.main(sys.argv[1:]))
