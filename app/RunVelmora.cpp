@@ -8,7 +8,6 @@
 #include "PlatformStartGuard.h"
 #include "QtTranslations.h"
 #include "SheetFont.h"
-#include "ShippedFonts.h"
 #include "TForm1.h"
 
 #include <QApplication>
@@ -28,7 +27,7 @@ int RunVelmora(int& argc, char** argv, const std::function<void(QWidget&)>& befo
     // The id of the installed desktop entry, so the desktop matches the
     // window to its menu entry and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("example.orvanel.Velmora"));
-    RegisterShippedFonts();
+    sheet::RegisterShippedFonts();
     if (const QString notice = sheet::MissingFaceNotice(QFontDatabase::families()); !notice.isEmpty())
         qWarning("%s", qUtf8Printable(notice));
     // Where Qt has no texts in the desktop's language, its English ones stay.
