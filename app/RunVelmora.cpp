@@ -5,24 +5,19 @@
 
 #include "AccessibilityBuses.h"
 #include "HelpAndVersion.h"
-#include "PlatformStartGuard.h"
 #include "QtTranslations.h"
 #include "SheetFont.h"
+#include "StartApplication.h"
 #include "TForm1.h"
 
-#include <QApplication>
 #include <QFontDatabase>
 #include <QLocale>
 #include <QTranslator>
 
-#include <optional>
-
 int RunVelmora(int& argc, char** argv, const std::function<void(QWidget&)>& beforeShow)
 {
     AnswerHelpAndVersion(argc, argv);
-    std::optional<PlatformStartGuard> guard(std::in_place);
-    QApplication app(argc, argv);
-    guard.reset();
+    const std::unique_ptr<QApplication> app = StartApplication(argc, argv);
     StartAccessibility(std::chrono::seconds(1));
     // The id of the installed desktop entry, so the desktop matches the
     // window to its menu entry and icon.
@@ -43,6 +38,6 @@ int RunVelmora(int& argc, char** argv, const std::function<void(QWidget&)>& befo
     if (beforeShow)
         beforeShow(form1);
     form1.show();
-    app.exec();
+    app->exec();
     return 0;
 }
