@@ -28,16 +28,14 @@ int RunVelmora(int& argc, char** argv, const std::function<void(QWidget&)>& befo
     // Where Qt has no texts in the desktop's language, its English ones stay.
     QTranslator qtTexts;
     InstallQtTranslations(qtTexts, QLocale::system());
-    // The sheet is a Russian form of fixed places, and its boxes speak
-    // Russian: left to right also where Qt would turn right to left (-reverse,
-    // or the Qt translation of a Hebrew or Arabic desktop). Set explicitly,
-    // the direction stays when the translation arrives.
+    // The sheet is a Russian form of fixed places and its boxes speak Russian:
+    // left to right also under -reverse or a Hebrew or Arabic Qt translation;
+    // set explicitly, the direction stays when the translation arrives.
     QGuiApplication::setLayoutDirection(Qt::LeftToRight);
 
     TForm1 form1;
     if (beforeShow)
         beforeShow(form1);
     form1.show();
-    app->exec();
-    return 0;
+    return app->exec();
 }
