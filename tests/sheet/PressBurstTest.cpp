@@ -3,13 +3,13 @@
 
 // Bursts of presses (each within the platform's double-click interval of the
 // one before, by the events' own times): a burst presses nothing its own
-// presses put under the pointer or the focus, and only that.
+// presses put under the pointer or the focus, and only that. (What a burst
+// on an overlay's "Вернуться" uncovers: OverlayTest.)
 #include "SheetFixture.h"
 
 #include <QSignalSpy>
 
 using sheettest::Hand;
-using sheettest::ShownBox;
 
 namespace {
 
@@ -26,69 +26,16 @@ class PressBurstTest : public QObject {
 private:
     sheettest::SheetFixture sheet_;
 
-    // A control's place in the window.
-    QRect WindowRect(const QString& name) const
+    QPoint Middle(const QString& name) const
     {
         const QWidget* control = sheet_.Find(name);
-        return {sheet_.WindowPoint(control, {}), control->size()};
+        return sheet_.WindowPoint(control, control->rect().center());
     }
-
-    QPoint Middle(const QString& name) const { return WindowRect(name).center(); }
 
 private slots:
     void init() { QVERIFY(sheet_.Open()); }
 
     void cleanup() { QCOMPARE(sheet_.Close(), QString()); }
-
-    // "Вернуться" lies over "Х" and over the last row's reset button: the
-    // burst's first click hides the overlay, and none of its later presses
-    // may press what that uncovered.
-    void aBurstPressesNothingItsFirstClickUncovered_data()
-    {
-        QTest::addColumn<QString>("open");
-        QTest::addColumn<QString>("back");
-        QTest::addColumn<QString>("under");
-        QTest::addColumn<int>("clicks");
-        QTest::addColumn<int>("gap"); // between presses, in ms
-        // clang-format off
-        QTest::newRow("help over Х, 3 clicks 40 ms apart") << "HelpInf" << "CloseHelpPanel" << "ForClose" << 3 << 40;
-        QTest::newRow("About over Х, 3 clicks 150 ms apart") << "About" << "CloseAboutPanel" << "ForClose" << 3 << 150;
-        QTest::newRow("help over Х, 5 clicks 100 ms apart") << "HelpInf" << "CloseHelpPanel" << "ForClose" << 5 << 100;
-        QTest::newRow("About over the last reset, 3 clicks 40 ms apart") << "About" << "CloseAboutPanel" << "Fake7" << 3 << 40;
-        QTest::newRow("help over the last reset, 5 clicks 100 ms apart") << "HelpInf" << "CloseHelpPanel" << "Fake7" << 5 << 100;
-        // clang-format on
-    }
-
-    void aBurstPressesNothingItsFirstClickUncovered()
-    {
-        QFETCH(QString, open);
-        QFETCH(QString, back);
-        QFETCH(QString, under);
-        QFETCH(int, clicks);
-        QFETCH(int, gap);
-        sheet_.Click(open);
-        const QPoint point = WindowRect(back).intersected(WindowRect(under)).center();
-        QCOMPARE(sheet_.form()->childAt(point), sheet_.Find(back));
-        QSignalSpy pressed(sheet_.Button(under), &QAbstractButton::pressed);
-        QWindow* window = sheet_.form()->windowHandle();
-        Hand hand;
-        for (int i = 0; i < clicks; ++i)
-            hand.Click(window, point, i * gap);
-        QVERIFY(!sheet_.Find(back)->isVisible());
-        QCOMPARE(sheet_.form()->childAt(point), sheet_.Find(under));
-        QCOMPARE(pressed.count(), 0);
-        QCOMPARE(sheet_.boxes().Take(), QList<ShownBox>());
-        // A press an interval after the burst's last begins a burst of its own.
-        hand.Click(window, point, (clicks - 1) * gap + Interval());
-        QCOMPARE(pressed.count(), 1);
-        if (under == "ForClose") {
-            QTRY_VERIFY(!sheet_.form()->isVisible());
-        } else {
-            const QList<ShownBox> shown = sheet_.boxes().Take();
-            QCOMPARE(shown.size(), 1);
-            QCOMPARE(shown[0].text, QString("Ставка не назначена!"));
-        }
-    }
 
     // Quick clicks at other places, and typing in one window, are the
     // operator's own: a burst keeps back only what it uncovered.
