@@ -86,24 +86,30 @@ private slots:
     // The steps, each "how ms": "key NAME" presses Return or Space into
     // the window with the focus, "held Return" is a repeat of a held key,
     // "click" clicks the opening control (the first step) or the box's
-    // default button. The first step opens the box.
+    // default button. The first step opens the box. Late: the program gets
+    // to the later steps an interval after the box appeared, as a busy one
+    // does; they are judged by their own times.
     void aBoxTakesNoPressOfTheBurstThatOpenedIt_data()
     {
         QTest::addColumn<QString>("stake"); // row 7's
         QTest::addColumn<QString>("opener");
         QTest::addColumn<QString>("text");
         QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<bool>("late");
         const QString question = "Вы уверены что хотите сбросить данную ставку?";
         // clang-format off
-        QTest::newRow("Enter twice, 30 ms apart") << "5" << "Fake7" << question << QStringList{"key-Return 0", "key-Return 30"};
-        QTest::newRow("Enter twice, 200 ms apart") << "5" << "Fake7" << question << QStringList{"key-Return 0", "key-Return 200"};
-        QTest::newRow("Enter, then Space") << "5" << "Fake7" << question << QStringList{"key-Return 0", "key-Space 150"};
-        QTest::newRow("a click, then Enter") << "5" << "Fake7" << question << QStringList{"click 0", "key-Return 150"};
-        QTest::newRow("a click, then a click on Yes") << "5" << "Fake7" << question << QStringList{"click 0", "click 150"};
-        QTest::newRow("Enter three times, 300 ms apart") << "5" << "Fake7" << question << QStringList{"key-Return 0", "key-Return 300", "key-Return 600"};
-        QTest::newRow("Enter held") << "5" << "Fake7" << question << QStringList{"key-Return 0", "held-Return 700", "held-Return 730"};
-        QTest::newRow("no stake: Enter twice") << "" << "Fake7" << "Ставка не назначена!" << QStringList{"key-Return 0", "key-Return 100"};
-        QTest::newRow("faulty ratio: a click, then Space") << "x" << "Win1" << "Допущена ошибка при вводе информации!" << QStringList{"click 0", "key-Space 100"};
+        QTest::newRow("Enter twice, 30 ms apart") << "5" << "Fake7" << question << QStringList{"key-Return 0", "key-Return 30"} << false;
+        QTest::newRow("Enter twice, 200 ms apart") << "5" << "Fake7" << question << QStringList{"key-Return 0", "key-Return 200"} << false;
+        QTest::newRow("Enter, then Space") << "5" << "Fake7" << question << QStringList{"key-Return 0", "key-Space 150"} << false;
+        QTest::newRow("a click, then Enter") << "5" << "Fake7" << question << QStringList{"click 0", "key-Return 150"} << false;
+        QTest::newRow("a click, then a click on Yes") << "5" << "Fake7" << question << QStringList{"click 0", "click 150"} << false;
+        QTest::newRow("Enter three times, 300 ms apart") << "5" << "Fake7" << question << QStringList{"key-Return 0", "key-Return 300", "key-Return 600"} << false;
+        QTest::newRow("Enter held") << "5" << "Fake7" << question << QStringList{"key-Return 0", "held-Return 700", "held-Return 730"} << false;
+        QTest::newRow("no stake: Enter twice") << "" << "Fake7" << "Ставка не назначена!" << QStringList{"key-Return 0", "key-Return 100"} << false;
+        QTest::newRow("faulty ratio: a click, then Space") << "x" << "Win1" << "Допущена ошибка при вводе информации!" << QStringList{"click 0", "key-Space 100"} << false;
+        QTest::newRow("Enter twice, 200 ms apart, taken late") << "5" << "Fake7" << question << QStringList{"key-Return 0", "key-Return 200"} << true;
+        QTest::newRow("a click, then Enter, taken late") << "5" << "Fake7" << question << QStringList{"click 0", "key-Return 150"} << true;
+        QTest::newRow("Enter held, taken late") << "5" << "Fake7" << question << QStringList{"key-Return 0", "held-Return 700"} << true;
         // clang-format on
     }
 
@@ -113,6 +119,7 @@ private slots:
         QFETCH(QString, opener);
         QFETCH(QString, text);
         QFETCH(QStringList, steps);
+        QFETCH(bool, late);
         sheet_.Type("Stavka7", stake);
         sheet_.Find(opener)->setFocus(Qt::TabFocusReason);
         Hand hand;
@@ -131,10 +138,21 @@ private slots:
             // Yes for the question, OK for the plain boxes.
             QAbstractButton* answer
                 = box.button(box.standardButtons().testFlag(QMessageBox::Yes) ? QMessageBox::Yes : QMessageBox::Ok);
+            if (late)
+                QTest::qWait(Interval());
             for (const QString& how : steps.mid(1))
                 last = step(box.windowHandle(), answer->mapTo(&box, answer->rect().center()), how);
             openAfterTheBurst = box.isVisible() && !box.clickedButton();
-            // After the burst Enter answers, with the default button.
+            if (!late) {
+                // Enter an interval later begins a burst of its own, but the
+                // box has not been up that long yet: it was pressed unread.
+                last += Interval();
+                hand.Key(box.windowHandle(), Qt::Key_Return, last);
+                QVERIFY(box.isVisible() && !box.clickedButton());
+                QTest::qWait(Interval());
+            }
+            // Once the box has been up an interval, Enter an interval after
+            // the last press answers, with the default button.
             hand.Key(box.windowHandle(), Qt::Key_Return, last + Interval());
             QVERIFY(!box.isVisible());
             QCOMPARE(box.clickedButton(), answer);
