@@ -7,6 +7,7 @@
 // on an overlay's "Вернуться" uncovers: OverlayTest.)
 #include "SheetFixture.h"
 
+#include <QElapsedTimer>
 #include <QSignalSpy>
 
 using sheettest::Hand;
@@ -133,6 +134,7 @@ private slots:
             return ms;
         };
         bool openAfterTheBurst = false;
+        QElapsedTimer sinceOpening;
         sheet_.realBoxes().Expect([&](QMessageBox& box) {
             int last = 0;
             // Yes for the question, OK for the plain boxes.
@@ -143,12 +145,17 @@ private slots:
             for (const QString& how : steps.mid(1))
                 last = step(box.windowHandle(), answer->mapTo(&box, answer->rect().center()), how);
             openAfterTheBurst = box.isVisible() && !box.clickedButton();
-            if (!late) {
-                // Enter an interval later begins a burst of its own, but the
-                // box has not been up that long yet: it was pressed unread.
+            // Enter an interval later begins a burst of its own, but the box
+            // has not been up that long yet: it was pressed unread. (The box
+            // came after the opening press: a machine so busy that this is
+            // already half an interval ago cannot show it.)
+            if (!late && !sinceOpening.hasExpired(Interval() / 2)) {
                 last += Interval();
                 hand.Key(box.windowHandle(), Qt::Key_Return, last);
                 QVERIFY(box.isVisible() && !box.clickedButton());
+                QTest::qWait(Interval());
+            } else if (!late) {
+                qWarning("the box came too late to be pressed within the interval of its appearing");
                 QTest::qWait(Interval());
             }
             // Once the box has been up an interval, Enter an interval after
@@ -158,6 +165,7 @@ private slots:
             QCOMPARE(box.clickedButton(), answer);
         });
         QWidget* control = sheet_.Find(opener);
+        sinceOpening.start();
         step(sheet_.form()->windowHandle(), control->mapTo(sheet_.form(), control->rect().center()), steps[0]);
         QCOMPARE(sheet_.realBoxes().seen().size(), 1);
         QCOMPARE(sheet_.realBoxes().seen()[0].text, text);
