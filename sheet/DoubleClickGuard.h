@@ -33,9 +33,9 @@ namespace sheet {
 // Nor does a box take any press within the interval of its appearing, on the
 // program's own clock: a box slow to come (after a huge stake was settled)
 // finds presses waiting that were made before it could be read. The release
-// of a press kept back is kept back too. Single clicks, double
-// clicks on one control (a word selected in a name field) and typing in one
-// window pass as they come.
+// of a press kept back is kept back too. Single clicks, double clicks on one
+// control (a word selected in a name field) and typing in one window pass as
+// they come.
 class DoubleClickGuard final : public QObject {
 public:
     // Judges the presses of every window of the application while it lives.
