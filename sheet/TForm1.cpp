@@ -5,6 +5,8 @@
 
 #include "ApplicationTitle.h"
 #include "EnterPressesButtons.h"
+#include "EventHooks.h"
+#include "FrameFit.h"
 #include "MessageBoxes.h"
 #include "OpenAddress.h"
 #include "PlatformTitle.h"
@@ -16,18 +18,14 @@
 #include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMouseEvent>
 #include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
-#include <QTimer>
 #include <QUrl>
 #include <QVBoxLayout>
 #include <QWindow>
 
-#include <algorithm>
-#include <cmath>
 #include <string_view>
 
 std::int32_t MaxWin = 0;
@@ -64,6 +62,16 @@ sheet::Sheet BuildClient(QWidget* window)
     return built;
 }
 
+// Qt reads every picture of an icon when it is added: the window takes the
+// small ones (the desktop menu has the installed icons of all sizes).
+QIcon WindowIcon()
+{
+    QIcon icon;
+    for (int size : {16, 32, 48, 64})
+        icon.addFile(QStringLiteral(":/icons/velmora-%1.png").arg(size), QSize(size, size));
+    return icon;
+}
+
 } // namespace
 
 struct TForm1::Texts {
@@ -91,9 +99,10 @@ TForm1::TForm1(sheet::MessageBoxes* boxes, UrlOpener openUrl, QWidget* parent)
     move(kWindowPosition);
     resize(kWindowSize);
 
+    new sheet::FrameFit(*this, QRect(kWindowPosition, kWindowSize));
     // The icon's pictures and image plugins are loaded once the first frame
-    // is up (SetIcon), not before it.
-    sheet_.client->installEventFilter(this);
+    // is up, not before it.
+    sheet::AfterFirstPaint(*sheet_.client, [this] { setWindowIcon(WindowIcon()); });
     sheet_.orvanel->setCursor(Qt::PointingHandCursor);
     RefreshTabStops();
     new sheet::EnterPressesButtons(sheet_.client);
@@ -139,7 +148,7 @@ void TForm1::ConnectHandlers()
     connect(sheet_.closeHelpPanel, &QPushButton::clicked, this, &TForm1::CloseHelpPanelClick);
     connect(sheet_.about, &QPushButton::clicked, this, &TForm1::AboutClick);
     connect(sheet_.closeAboutPanel, &QPushButton::clicked, this, &TForm1::CloseAboutPanelClick);
-    sheet_.orvanel->installEventFilter(this);
+    sheet::OnClick(*sheet_.orvanel, [this] { OrvanelClick(); });
 }
 
 void TForm1::FormCreate()
@@ -325,74 +334,9 @@ void TForm1::OrvanelClick()
     openUrl_(MakerAddress());
 }
 
-// Qt reads every picture of an icon when it is added: the window takes the
-// small ones (the desktop menu has the installed icons of all sizes).
-void TForm1::SetIcon()
-{
-    QIcon icon;
-    for (int size : {16, 32, 48, 64})
-        icon.addFile(QStringLiteral(":/icons/velmora-%1.png").arg(size), QSize(size, size));
-    setWindowIcon(icon);
-}
-
-bool TForm1::eventFilter(QObject* watched, QEvent* event)
-{
-    if (watched == windowHandle() && event->type() == QEvent::Expose && windowHandle()->isExposed()) {
-        frameFitted_ = true;
-        windowHandle()->removeEventFilter(this);
-        FitFrame();
-        return false;
-    }
-    if (watched == sheet_.client && event->type() == QEvent::Paint) {
-        sheet_.client->removeEventFilter(this);
-        // Runs after the frame this paint belongs to has been flushed.
-        QTimer::singleShot(0, this, &TForm1::SetIcon);
-        return false;
-    }
-    if (watched == sheet_.orvanel && event->type() == QEvent::MouseButtonRelease) {
-        const auto* mouse = static_cast<QMouseEvent*>(event);
-        if (mouse->button() == Qt::LeftButton && sheet_.orvanel->rect().contains(mouse->position().toPoint()))
-            OrvanelClick();
-        return true;
-    }
-    return QWidget::eventFilter(watched, event);
-}
-
-// The designed size and position are those of the outer frame, kept where
-// they fit the screen's available area. Where they do not, the frame is
-// limited to that area and moved the least that puts all of it there, so the
-// caption buttons and the right-hand buttons stay within reach.
-void TForm1::FitFrame()
-{
-    const QMargins frame = windowHandle()->frameMargins();
-    QRect available = screen()->availableGeometry();
-    // At a fractional scale the frame's extents reach Qt rounded to whole
-    // pixels, and the inside is rounded again to the screen's: a frame that
-    // meets the area's right or bottom edge could end a screen pixel past it.
-    // One pixel less cannot (worked through for every extent up to 40 pixels
-    // at 1.25 and 1.5).
-    if (const qreal ratio = devicePixelRatioF(); ratio != std::floor(ratio))
-        available.adjust(0, 0, -1, -1);
-    const QSize size = kWindowSize.boundedTo(available.size());
-    const QPoint position(std::clamp(kWindowPosition.x(), available.left(), available.right() + 1 - size.width()),
-        std::clamp(kWindowPosition.y(), available.top(), available.bottom() + 1 - size.height()));
-    // The client area's place, not the frame's: until the widget hears of its
-    // new frame, move() takes it for the place it already has.
-    setGeometry(QRect(position, size).marginsRemoved(frame));
-}
-
-// A window manager frames the window only as it maps it, and no move or
-// resize need follow; before the first expose the frame reads as none or as a
-// half-built one. So the window is fitted when shown, as if it had no frame
-// (where nothing frames it, that fit stands), and again when first exposed;
-// moves and resizes after that are the user's.
 bool TForm1::event(QEvent* event)
 {
     if (event->type() == QEvent::Show && isWindow())
         windowHandle()->installEventFilter(&doubleClicks_);
-    if (event->type() == QEvent::Show && isWindow() && !frameFitted_) {
-        FitFrame();
-        windowHandle()->installEventFilter(this);
-    }
     return QWidget::event(event);
 }

@@ -53,14 +53,11 @@ public:
 
 protected:
     bool event(QEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void ConnectHandlers();
     void FormCreate();
-    void FitFrame();
     void RefreshTabStops();
-    void SetIcon();
 
     void Kurs1Change();
     void Kurs2Change();
@@ -85,9 +82,6 @@ private:
     struct Texts;
     Texts ReadTexts() const;
 
-    // Declared before sheet_: building the controls already sends this window
-    // events, and event() reads it.
-    bool frameFitted_ = false;
     sheet::Sheet sheet_;
     sheet::DoubleClickGuard doubleClicks_{this};
     QPointer<QWidget> helpFocusBack_; // where the focus was when an overlay was shown

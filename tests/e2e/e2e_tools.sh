@@ -3,7 +3,7 @@
 # SPDX-License-Identifier: MIT
 # Sourced by the end-to-end tests before they start anything: each check ends
 # the test with status 77, which CTest reports as skipped, naming everything
-# that is missing (scripts/setup installs it all).
+# that is missing (scripts/setup test installs it all).
 # Usage: source e2e_tools.sh
 #   e2e_require TOOL...         programs on PATH (or given by their path)
 #   e2e_require_file PATH...    files that must exist

@@ -1,0 +1,20 @@
+// SPDX-FileCopyrightText: 2026 The Velmora developers
+// SPDX-License-Identifier: MIT
+
+#pragma once
+
+#include <functional>
+
+class QWidget;
+
+namespace sheet {
+
+// Calls `then` once, after the frame of the first paint of `widget` has been
+// flushed: for work that can wait until the user sees the window.
+void AfterFirstPaint(QWidget& widget, std::function<void()> then);
+
+// Makes `widget` (a label) clickable: `then` is called when the left button
+// is released over it. The widget itself hears no mouse releases.
+void OnClick(QWidget& widget, std::function<void()> then);
+
+} // namespace sheet
