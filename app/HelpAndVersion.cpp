@@ -3,47 +3,52 @@
 
 #include "HelpAndVersion.h"
 
-#include <QApplication>
 #include <QCommandLineParser>
+#include <QCoreApplication>
 #include <QStringList>
 
-#include <vector>
+#include <cstdio>
+#include <cstdlib>
+
+#ifdef Q_OS_WIN
+#include <windows.h>
+#endif
 
 void AnswerHelpAndVersion(int argc, char** argv)
 {
     // Read before any application object exists, which a plain start never
     // needs twice.
     QStringList arguments;
-    arguments.reserve(argc);
     for (int i = 0; i < argc; ++i)
         arguments.append(QString::fromLocal8Bit(argv[i]));
     QCommandLineParser parser;
-    // Qt's own options are words after one dash: so read, -reverse is not
-    // -r -e -v ..., which would ask for the version.
+    // Qt's own options are words after one dash: -reverse is not -r -e -v ...
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     parser.addHelpOption();
     parser.addVersionOption();
-    // Qt's options are unknown here and left to Qt; only whether one of ours
-    // is asked matters.
-    parser.parse(arguments);
+    parser.parse(arguments); // Qt's options are unknown here, and left to Qt
     const QStringList asked = parser.optionNames();
     if (asked.isEmpty())
         return;
 
-    // The usage names the program as it was started and --help-all lists the
-    // options of Qt's GUI application object: both come from such an object,
-    // made here on the platform that needs no desktop. What it reports (say,
-    // a missing runtime directory) is no part of the answer.
-    qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
-    static char platform[] = "-platform", minimal[] = "minimal";
-    std::vector<char*> appArgv(argv, argv + argc);
-    appArgv.insert(appArgv.end(), {platform, minimal}); // the last -platform wins
-    int appArgc = static_cast<int>(appArgv.size());
-    appArgv.push_back(nullptr);
-    QApplication app(appArgc, appArgv.data());
-    QCoreApplication::setApplicationName(QStringLiteral("velmora"));
-    QCoreApplication::setApplicationVersion(QStringLiteral(VELMORA_VERSION));
-    parser.setApplicationDescription(QCoreApplication::translate("velmora", "Tote settlement sheet for one bout."));
-    // Answers the first one asked, as Qt does, and exits.
-    parser.process(QStringList{arguments.first(), QLatin1String("--") + asked.first()});
+    // The usage names the program as it was started, which the parser reads
+    // from an application object: the core one, which needs no platform.
+    QCoreApplication app(argc, argv);
+    parser.setApplicationDescription(QStringLiteral("Tote settlement sheet for one bout."));
+#ifdef Q_OS_WIN
+    // A GUI program on Windows has a standard output where one was given
+    // (redirected, or under Wine) or in the console it was started from;
+    // elsewhere the parser answers in a box (which it would also show where
+    // there is an output).
+    if (!GetStdHandle(STD_OUTPUT_HANDLE)
+        && !(AttachConsole(ATTACH_PARENT_PROCESS) && std::freopen("CONOUT$", "w", stdout))) {
+        QCoreApplication::setApplicationName(QStringLiteral("velmora"));
+        QCoreApplication::setApplicationVersion(QStringLiteral(VELMORA_VERSION));
+        parser.process(QStringList{arguments.first(), QLatin1String("--") + asked.first()});
+    }
+#endif
+    // The first one asked is answered, as Qt does.
+    const bool version = asked.first() == u"v" || asked.first() == u"version";
+    std::fputs(qPrintable(version ? QStringLiteral("velmora " VELMORA_VERSION "\n") : parser.helpText()), stdout);
+    std::exit(EXIT_SUCCESS);
 }

@@ -3,10 +3,9 @@
 
 #pragma once
 
-// Answers -h/--help, --help-all and -v/--version (also as -help, -version)
-// the way every Qt program does: the usage, Qt's own options or
-// "velmora VERSION" on standard output, then ends the program with status 0.
-// It needs no desktop and opens no window. Returns when none of them is
-// asked; every other argument stays Qt's to read, as the program has no
-// options of its own.
+// Answers -h/--help, --help-all and -v/--version (also as -help, -version):
+// the usage or "velmora VERSION" on standard output (on Windows, where there
+// is none, in a box), then ends the program with status 0, needing no
+// desktop and no platform plugin. Returns when none is asked; every other
+// argument is Qt's, as the program has no options of its own.
 void AnswerHelpAndVersion(int argc, char** argv);

@@ -3,15 +3,16 @@
 
 #include "RunVelmora.h"
 
+#include "AccessibilityBuses.h"
 #include "HelpAndVersion.h"
 #include "PlatformStartGuard.h"
 #include "QtTranslations.h"
-#include "SessionBusProbe.h"
+#include "SheetFont.h"
 #include "ShippedFonts.h"
-#include "StartFailureReport.h"
 #include "TForm1.h"
 
 #include <QApplication>
+#include <QFontDatabase>
 #include <QLocale>
 #include <QTranslator>
 
@@ -20,19 +21,17 @@
 int RunVelmora(int& argc, char** argv, const std::function<void(QWidget&)>& beforeShow)
 {
     AnswerHelpAndVersion(argc, argv);
-    if (const std::string missing = MissingStartFiles(); !missing.empty()) {
-        ReportStartFailure(missing.c_str());
-        return 1;
-    }
-    SilentBusBypass bus(std::chrono::seconds(2));
     std::optional<PlatformStartGuard> guard(std::in_place);
     QApplication app(argc, argv);
     guard.reset();
-    bus.ApplicationStarted();
+    StartAccessibility(std::chrono::seconds(1));
     // The id of the installed desktop entry, so the desktop matches the
     // window to its menu entry and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("example.orvanel.Velmora"));
     RegisterShippedFonts();
+    if (const QString notice = sheet::MissingFaceNotice(QFontDatabase::families()); !notice.isEmpty())
+        qWarning("%s", qUtf8Printable(notice));
+    // Where Qt has no texts in the desktop's language, its English ones stay.
     QTranslator qtTexts;
     InstallQtTranslations(qtTexts, QLocale::system());
     // The sheet is a Russian form of fixed places, and its boxes speak

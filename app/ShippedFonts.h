@@ -3,10 +3,9 @@
 
 #pragma once
 
-// Makes the faces the sheet is drawn in known to Qt where the system lacks
-// them. Windows has no DejaVu Sans Condensed, so its package ships the
-// regular and bold faces in the folder "fonts" beside the program, and they
-// are registered for this process only; on Linux fontconfig finds the
-// installed ones and nothing is done. Call after the application object
-// exists and before the window is built.
+// Registers, for this process only, the faces in the folder "fonts" beside
+// the program: the Windows package ships DejaVu Sans Condensed there, which
+// Windows lacks. Elsewhere there is no such folder, and fontconfig finds the
+// installed faces (the Debian package depends on fonts-dejavu-extra). Call
+// once the application object exists, before the window is built.
 void RegisterShippedFonts();

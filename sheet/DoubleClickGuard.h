@@ -3,34 +3,61 @@
 
 #pragma once
 
+#include <QList>
 #include <QObject>
+#include <QPointF>
 #include <QPointer>
 
+class QInputEvent;
 class QWidget;
+class QWindow;
 
 namespace sheet {
 
-// Keeps the second half of a double click from pressing a control that the
-// first half did not press. A click that hides an overlay uncovers what lies
-// under it ("Вернуться" lies over "Х", which closes the program at once, and
-// over the last row's reset button), and a click that shows one covers the
-// sheet: the second press would land on whatever that very click put under
-// the pointer. Which presses make a double click is the platform's choice
-// (its interval and distance); a double click on one control reaches that
-// control as before, and single clicks are never touched.
+// Keeps a quick run of presses from pressing what that very run put under the
+// pointer or the focus. A click that hides an overlay uncovers what lies under
+// it ("Вернуться" lies over "Х", which closes the program, and over the last
+// row's reset button); a press that opens a box puts the box under the focus,
+// and perhaps under the pointer, where the next press would answer it unread.
+//
+// A run (a burst) is presses of mouse buttons or keys, each within the
+// platform's double-click interval of the one before, judged by the events'
+// own times, so a busy program judges them as the user made them. A held key
+// is one press: its repeats belong to the burst it began. Within a burst:
+//  - a mouse press where the burst's clicks began (within the platform's
+//    double-click distance) on another control than they began on presses
+//    nothing;
+//  - a window shown during the burst (a box) takes none of its presses;
+//  - a control that takes a burst as one click takes only its first press.
+// The release of a press kept back is kept back too. Single clicks, double
+// clicks on one control (a word selected in a name field) and typing in one
+// window pass as they come.
 class DoubleClickGuard final : public QObject {
 public:
-    // Judges the presses on `window`, a top-level widget that outlives the
-    // guard, once the guard is installed as an event filter on the
-    // window's native window (QWidget::windowHandle()).
-    explicit DoubleClickGuard(QWidget* window);
+    // Judges the presses of every window of the application while it lives.
+    DoubleClickGuard();
+
+    // `control` takes a burst of clicks as one click: the link, each of
+    // whose clicks would open its page once more.
+    void OneClickPerBurst(const QWidget* control);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    QWidget* window_;
-    QPointer<QWidget> firstPressed_; // under the pointer at the last press that began a click
+    bool KeepsBack(QWindow* window, const QInputEvent& press);
+
+    quint64 burst_ = 0; // the latest burst's number; 0 before the first press
+    ulong lastPress_ = 0; // the time of its latest press
+    // The window shown last, and the burst during which it was shown.
+    QPointer<QWindow> shown_;
+    quint64 shownDuring_ = 0;
+    // Where the burst's clicks began (global), and the control under it then.
+    bool clicked_ = false;
+    QPointF spot_;
+    QPointer<const QObject> spotControl_;
+    Qt::MouseButton keptBack_ = Qt::NoButton; // whose release follows a press kept back
+    QList<QPointer<const QObject>> oneClick_;
 };
 
 } // namespace sheet

@@ -4,6 +4,7 @@
 #include "FrameFit.h"
 
 #include <QEvent>
+#include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
 #include <QWindow>
@@ -37,18 +38,23 @@ bool FrameFit::eventFilter(QObject* watched, QEvent* event)
 
 void FrameFit::Fit()
 {
-    const QMargins frame = window_.windowHandle()->frameMargins();
     QRect available = window_.screen()->availableGeometry();
+    if (QGuiApplication::platformName().startsWith(QLatin1String("wayland"))
+        && designedFrame_.size().boundedTo(available.size()) != designedFrame_.size()) {
+        window_.setWindowState(window_.windowState() | Qt::WindowMaximized);
+        return;
+    }
+    const QMargins frame = window_.windowHandle()->frameMargins();
     // At a fractional scale the frame's extents reach Qt rounded to whole
-    // pixels, and the inside is rounded again to the screen's: a frame that
-    // meets the area's right or bottom edge could end a screen pixel past it.
-    // One pixel less cannot (worked through for every extent up to 40 pixels
-    // at 1.25 and 1.5).
+    // pixels, and the frame's place and size are rounded again to the
+    // screen's: a frame that meets an edge of the area could end a screen
+    // pixel past it. One pixel less on every side cannot (worked through for
+    // every extent up to 40 pixels, on screens from 800 x 600 to 3840 x 2160
+    // at factors from 1.1 to 3).
     if (const qreal ratio = window_.devicePixelRatioF(); ratio != std::floor(ratio))
-        available.adjust(0, 0, -1, -1);
+        available.adjust(1, 1, -1, -1);
     const QSize size = designedFrame_.size().boundedTo(available.size());
-    const QPoint position(
-        std::clamp(designedFrame_.x(), available.left(), available.right() + 1 - size.width()),
+    const QPoint position(std::clamp(designedFrame_.x(), available.left(), available.right() + 1 - size.width()),
         std::clamp(designedFrame_.y(), available.top(), available.bottom() + 1 - size.height()));
     // The client area's place, not the frame's: until the widget hears of its
     // new frame, move() takes it for the place it already has.

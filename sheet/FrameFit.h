@@ -21,6 +21,11 @@ namespace sheet {
 // half-built one. So the window is fitted when shown, as if it had no frame
 // (where nothing frames it, that fit stands), and again when first exposed;
 // moves and resizes after that are the user's.
+//
+// A Wayland compositor tells a program no work area (the available area is
+// the whole output, panels and all) and places windows itself: where the
+// designed frame does not fit the output, it is asked to fit the window to
+// its work area, as it does for a maximized one.
 class FrameFit final : public QObject {
 public:
     // Fits the top-level `window`, which owns the fit, to `designedFrame`.

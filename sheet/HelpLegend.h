@@ -3,7 +3,6 @@
 
 #pragma once
 
-#include <QCoreApplication>
 #include <QString>
 #include <QStringList>
 
@@ -14,9 +13,6 @@ namespace sheet {
 // The legend of the help picture, written once for the picture, which prints
 // it beneath its screenshot, and for the picture's accessible description.
 struct HelpLegend {
-    Q_DECLARE_TR_FUNCTIONS(HelpLegend)
-
-public:
     // What the frames numbered 1 to 9 ring, in order, each as printed after
     // its number.
     static QStringList Items();

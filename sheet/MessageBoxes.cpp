@@ -3,7 +3,7 @@
 
 #include "MessageBoxes.h"
 
-#include "PlatformTitle.h"
+#include "PlatformWindow.h"
 
 #include <QAbstractButton>
 #include <QIcon>
@@ -18,55 +18,58 @@ namespace sheet {
 
 namespace {
 
-// A box centred over the sheet's frame, kept within the available area of
-// the sheet's screen. Qt's own placement guesses the frame as 10 and 40
-// pixels wide and so puts a box about 30 pixels above the centre; the box's
-// frame is taken to be the sheet's (one window manager frames both).
+// A box parented by the sheet is, under exec(), modal for the whole
+// application and transient for the sheet, whose icon it shows. Qt centres
+// it too, but moves the place it computes for the frame by a guess of the
+// frame (the sheet's, or 10 and 40 pixels) and then takes it for the place of
+// the box's inside, as the box is not framed yet: one frame's top too high,
+// and at the screen's edge kept within it by the same guess. So the box
+// centres its frame over the sheet's itself, taking it to be the sheet's (one
+// window manager frames both), within the available area of the sheet's
+// screen.
 class CentredBox final : public QMessageBox {
 public:
-    CentredBox(Icon icon, const QString& title, const QString& text, StandardButtons buttons, const QWidget* over)
-        : QMessageBox(icon, title, text, buttons)
-        , over_(over)
-    {
-    }
+    using QMessageBox::QMessageBox;
 
 protected:
     void showEvent(QShowEvent* event) override
     {
         QMessageBox::showEvent(event); // gives the box its final size
-        if (event->spontaneous() || !over_->windowHandle())
+        const QWidget* sheet = parentWidget();
+        if (event->spontaneous() || !sheet->windowHandle())
             return;
-        const QMargins frame = over_->windowHandle()->frameMargins();
+        const QMargins frame = sheet->windowHandle()->frameMargins();
+        const QRect available = sheet->screen()->availableGeometry();
         QRect place(QPoint(), size().grownBy(frame));
-        place.moveCenter(
-            over_->isVisible() ? over_->frameGeometry().center() : over_->screen()->availableGeometry().center());
-        const QRect available = over_->screen()->availableGeometry();
-        place.moveLeft(std::clamp(
-            place.left(), available.left(), std::max(available.left(), available.right() + 1 - place.width())));
-        place.moveTop(std::clamp(
-            place.top(), available.top(), std::max(available.top(), available.bottom() + 1 - place.height())));
+        place.moveCenter(sheet->isVisible() ? sheet->frameGeometry().center() : available.center());
+        place.moveTo(std::clamp(place.left(), available.left(),
+                         std::max(available.left(), available.right() + 1 - place.width())),
+            std::clamp(
+                place.top(), available.top(), std::max(available.top(), available.bottom() + 1 - place.height())));
         // The inside's place: before the box is framed, move() takes the frame to be none.
         setGeometry(place.marginsRemoved(frame));
     }
-
-private:
-    const QWidget* over_;
 };
 
-// Both boxes have no parent, so they are modal for the whole application.
-// `escape` answers the Escape key, and a box whose window another program
-// destroys.
-int Run(QMessageBox& box, const QWidget* window, QMessageBox::StandardButton escape)
+// QMessageBox itself asks for a fixed-size dialog frame that only closes.
+// `escape` answers the Escape key, and a box whose window another
+// program destroys.
+int Run(QMessageBox& box, QMessageBox::StandardButton escape)
 {
-    // QMessageBox itself asks for a fixed-size dialog frame that only
-    // closes; the icon is the sheet's, not Qt's generic one.
-    box.setWindowIcon(window->windowIcon());
     // Desktop themes put pictures on dialog buttons; the platform's box has
     // none, and every box would leave its drawn pictures in the pixmap cache.
     for (QAbstractButton* button : box.buttons())
         button->setIcon(QIcon());
-    if (box.windowTitle().isEmpty())
+    if (box.windowTitle().isEmpty()) {
+        // The platform window is made here, not with winId(), which would
+        // make every widget beside the box native too: the sheet's whole
+        // inside.
+        struct Access : QWidget {
+            using QWidget::create;
+        };
+        (box.*&Access::create)(0, true, true);
         ClearPlatformTitle(box);
+    }
     box.setEscapeButton(escape);
     WhenPlatformWindowDestroyed(box, [&box, escape] { box.done(escape); });
     return box.exec();
@@ -74,7 +77,7 @@ int Run(QMessageBox& box, const QWidget* window, QMessageBox::StandardButton esc
 
 } // namespace
 
-QtMessageBoxes::QtMessageBoxes(const QWidget* window)
+QtMessageBoxes::QtMessageBoxes(QWidget* window)
     : window_(window)
 {
 }
@@ -82,13 +85,13 @@ QtMessageBoxes::QtMessageBoxes(const QWidget* window)
 void QtMessageBoxes::Inform(const QString& title, const QString& text)
 {
     CentredBox box(QMessageBox::NoIcon, title, text, QMessageBox::Ok, window_);
-    Run(box, window_, QMessageBox::Ok);
+    Run(box, QMessageBox::Ok);
 }
 
 bool QtMessageBoxes::AskYesNo(const QString& text)
 {
     CentredBox box(QMessageBox::Question, QString(), text, QMessageBox::Yes | QMessageBox::No, window_);
-    return Run(box, window_, QMessageBox::No) == QMessageBox::Yes;
+    return Run(box, QMessageBox::No) == QMessageBox::Yes;
 }
 
 } // namespace sheet

@@ -27,15 +27,14 @@ public:
 // over the sheet (within its screen).
 class QtMessageBoxes final : public MessageBoxes {
 public:
-    // The boxes show the window icon of `window` (the sheet), which must
-    // outlive them.
-    explicit QtMessageBoxes(const QWidget* window);
+    // The boxes belong to `window` (the sheet), which must outlive them.
+    explicit QtMessageBoxes(QWidget* window);
 
     void Inform(const QString& title, const QString& text) override;
     bool AskYesNo(const QString& text) override;
 
 private:
-    const QWidget* window_;
+    QWidget* window_;
 };
 
 } // namespace sheet

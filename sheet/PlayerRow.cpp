@@ -31,7 +31,7 @@ void PlayerRow::ClearSlot()
 
 void PlayerRow::ShowWon(const QString& amountText)
 {
-    SetLabelText(status, tr("Выиграно:"));
+    SetLabelText(status, QString("Выиграно:"));
     status->show();
     SetTextColour(amount, kBlue);
     amount->show();
@@ -45,7 +45,7 @@ void PlayerRow::ShowWon(const QString& amountText)
 // and drawn at every repaint.
 void PlayerRow::ShowLost(const QString& stakeText)
 {
-    SetLabelText(status, tr("Потеряно:"));
+    SetLabelText(status, QString("Потеряно:"));
     status->show();
     SetLabelText(amount, stakeText.left(amount->parentWidget()->width() - amount->x()));
     SetTextColour(amount, kRed);

@@ -3,7 +3,6 @@
 
 #pragma once
 
-#include <QCoreApplication>
 #include <QString>
 
 #include <array>
@@ -18,9 +17,6 @@ namespace sheet {
 // The controls of one player row, as the layout built them, and the looks
 // of its result slot (the status label and the amount label).
 struct PlayerRow {
-    Q_DECLARE_TR_FUNCTIONS(PlayerRow)
-
-public:
     QLineEdit* gamer = nullptr;
     QLineEdit* stavka = nullptr;
     std::array<QRadioButton*, 3> vib{}; // fighter 1, fighter 2, draw

@@ -14,19 +14,37 @@ QStringList FallbackFamilies()
     return {"Liberation Sans", "Arimo"};
 }
 
+namespace {
+
+const QString kCondensed = QStringLiteral("DejaVu Sans Condensed");
+
+// The first of the families the sheet fits in that is installed; empty where none is.
+QString FittingFamily(const QStringList& installed)
+{
+    for (const QString& family : QStringList{kCondensed} + FallbackFamilies()) {
+        if (installed.contains(family))
+            return family;
+    }
+    return {};
+}
+
+} // namespace
+
 // Looks families up in the plain list: QFontDatabase::hasFamily resolves
 // aliases through fontconfig, which costs more than building the window.
 QString SheetFontFamily()
 {
-    const QStringList installed = QFontDatabase::families();
-    const QString condensed = QStringLiteral("DejaVu Sans Condensed");
-    if (installed.contains(condensed))
-        return condensed;
-    for (const QString& fallback : FallbackFamilies()) {
-        if (installed.contains(fallback))
-            return fallback;
-    }
-    return QFontDatabase::systemFont(QFontDatabase::GeneralFont).family();
+    const QString fitting = FittingFamily(QFontDatabase::families());
+    return fitting.isEmpty() ? QFontDatabase::systemFont(QFontDatabase::GeneralFont).family() : fitting;
+}
+
+QString MissingFaceNotice(const QStringList& installed)
+{
+    if (!FittingFamily(installed).isEmpty())
+        return {};
+    return QStringLiteral("velmora: the sheet's face %1 is not installed, nor %2: its texts overlap in the "
+                          "desktop's font. Install it: the package fonts-dejavu-extra on Debian and Ubuntu.")
+        .arg(kCondensed, FallbackFamilies().join(QLatin1String(" or ")));
 }
 
 } // namespace sheet

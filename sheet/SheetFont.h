@@ -18,4 +18,9 @@ QString SheetFontFamily();
 // its control, best first, for when DejaVu Sans Condensed is missing.
 QStringList FallbackFamilies();
 
+// What to tell the user where none of those families is among the
+// `installed` ones: which face is missing and what to install; empty where
+// one is installed.
+QString MissingFaceNotice(const QStringList& installed);
+
 } // namespace sheet

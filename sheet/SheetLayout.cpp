@@ -6,7 +6,6 @@
 #include "HelpLegend.h"
 #include "TextLook.h"
 
-#include <QCoreApplication>
 #include <QFrame>
 #include <QHash>
 #include <QLabel>
@@ -21,10 +20,6 @@
 
 namespace sheet {
 namespace {
-
-struct Layout {
-    Q_DECLARE_TR_FUNCTIONS(SheetLayout)
-};
 
 enum class Kind { Panel, Label, Edit, Radio, Button, Image };
 
@@ -46,7 +41,7 @@ constexpr FontDef Bold(int pixelSize)
 }
 
 // Stores a built control in the field of the Sheet that the handlers use.
-using Keep = std::function<void(Sheet&, QWidget*)>;
+using StoreControl = std::function<void(Sheet&, QWidget*)>;
 
 // One control of the sheet.
 struct ControlDef {
@@ -59,15 +54,16 @@ struct ControlDef {
     int tab = -1; // place in the parent's Tab order; -1 for none
     bool checked = false;
     QColor colour = {}; // the text colour, where it is not the default
+    bool overPicture = false; // drawn over a picture: its colour is kept as it is
     bool textLeftOfButton = false;
     Qt::Alignment alignment = {};
     QString accessibleName = {}; // what a screen reader announces, where the text does not say it
     QString accessibleDescription = {};
-    Keep keep = {};
+    StoreControl store = {};
 };
 
 template <typename T>
-T* As(QWidget* widget)
+T* CheckedCast(QWidget* widget)
 {
     auto* typed = qobject_cast<T*>(widget);
     if (!typed)
@@ -76,20 +72,21 @@ T* As(QWidget* widget)
 }
 
 template <typename T>
-Keep Into(T* Sheet::*field)
+StoreControl InSheet(T* Sheet::*field)
 {
-    return [field](Sheet& sheet, QWidget* widget) { sheet.*field = As<T>(widget); };
+    return [field](Sheet& sheet, QWidget* widget) { sheet.*field = CheckedCast<T>(widget); };
 }
 
 template <typename T>
-Keep IntoRow(int row, T* PlayerRow::*field)
+StoreControl InRow(int row, T* PlayerRow::*field)
 {
-    return [row, field](Sheet& sheet, QWidget* widget) { sheet.Row(row).*field = As<T>(widget); };
+    return [row, field](Sheet& sheet, QWidget* widget) { sheet.Row(row).*field = CheckedCast<T>(widget); };
 }
 
-Keep IntoChoice(int row, int choice)
+StoreControl InRowChoice(int row, int choice)
 {
-    return [row, choice](Sheet& sheet, QWidget* widget) { sheet.Row(row).vib[choice] = As<QRadioButton>(widget); };
+    return [row, choice](
+               Sheet& sheet, QWidget* widget) { sheet.Row(row).vib[choice] = CheckedCast<QRadioButton>(widget); };
 }
 
 // The names of each row's labels, by row index.
@@ -111,7 +108,7 @@ constexpr RowLabels kRowLabels[settle::kRows] = {
 };
 
 // The labels of the player rows centre their text vertically.
-constexpr Qt::Alignment kRowLabel = Qt::AlignLeft | Qt::AlignVCenter;
+constexpr Qt::Alignment kRowLabelAlignment = Qt::AlignLeft | Qt::AlignVCenter;
 
 void AddFightPanel(std::vector<ControlDef>& controls)
 {
@@ -120,38 +117,38 @@ void AddFightPanel(std::vector<ControlDef>& controls)
     controls.insert(controls.end(), {
         {.name = "pnl1", .kind = Kind::Panel, .place = {8, 8, 809, 153}, .font = Bold(16), .tab = 0},
         {.parent = "pnl1", .name = "lbl7", .kind = Kind::Label, .place = At(16, 0),
-         .text = Layout::tr("Боец №1"), .font = Bold(16)},
+         .text = QString("Боец №1"), .font = Bold(16)},
         {.parent = "pnl1", .name = "NameBatleMan1", .kind = Kind::Edit, .place = {16, 24, 353, 27},
-         .text = Layout::tr("Боец №1"), .font = Bold(16), .tab = 0,
-         .accessibleName = Layout::tr("Имя бойца №1"), .keep = Into(&Sheet::nameBatleMan1)},
+         .text = QString("Боец №1"), .font = Bold(16), .tab = 0,
+         .accessibleName = QString("Имя бойца №1"), .store = InSheet(&Sheet::nameBatleMan1)},
         {.parent = "pnl1", .name = "lbl8", .kind = Kind::Label, .place = At(432, 0),
-         .text = Layout::tr("Боец №2"), .font = Bold(16)},
+         .text = QString("Боец №2"), .font = Bold(16)},
         {.parent = "pnl1", .name = "NameBatleMan2", .kind = Kind::Edit, .place = {432, 24, 353, 27},
-         .text = Layout::tr("Боец №2"), .font = Bold(16), .tab = 1,
-         .accessibleName = Layout::tr("Имя бойца №2"), .keep = Into(&Sheet::nameBatleMan2)},
+         .text = QString("Боец №2"), .font = Bold(16), .tab = 1,
+         .accessibleName = QString("Имя бойца №2"), .store = InSheet(&Sheet::nameBatleMan2)},
         {.parent = "pnl1", .name = "lbl1", .kind = Kind::Label, .place = At(392, 32),
          .text = "VS", .font = Bold(15), .colour = kBlue},
         {.parent = "pnl1", .name = "Win1", .kind = Kind::Radio, .place = {104, 72, 105, 17},
-         .text = Layout::tr("Победитель"), .font = Bold(13), .tab = 4, .textLeftOfButton = true,
-         .accessibleName = Layout::tr("Итог боя: победил боец №1"), .keep = Into(&Sheet::win1)},
+         .text = QString("Победитель"), .font = Bold(13), .tab = 4, .textLeftOfButton = true,
+         .accessibleName = QString("Итог боя: победил боец №1"), .store = InSheet(&Sheet::win1)},
         {.parent = "pnl1", .name = "lbl3", .kind = Kind::Label, .place = At(384, 64),
-         .text = Layout::tr("Ничья"), .font = Bold(13)},
+         .text = QString("Ничья"), .font = Bold(13)},
         {.parent = "pnl1", .name = "NoWin", .kind = Kind::Radio, .place = {400, 80, 17, 17},
          .font = Bold(13), .tab = 6,
-         .accessibleName = Layout::tr("Итог боя: ничья"), .keep = Into(&Sheet::noWin)},
+         .accessibleName = QString("Итог боя: ничья"), .store = InSheet(&Sheet::noWin)},
         {.parent = "pnl1", .name = "Win2", .kind = Kind::Radio, .place = {584, 72, 105, 17},
-         .text = Layout::tr("Победитель"), .font = Bold(13), .tab = 5,
-         .accessibleName = Layout::tr("Итог боя: победил боец №2"), .keep = Into(&Sheet::win2)},
+         .text = QString("Победитель"), .font = Bold(13), .tab = 5,
+         .accessibleName = QString("Итог боя: победил боец №2"), .store = InSheet(&Sheet::win2)},
         {.parent = "pnl1", .name = "lbl17", .kind = Kind::Label, .place = At(304, 96),
-         .text = Layout::tr("Соотношение ставок:"), .font = Bold(16)},
+         .text = QString("Соотношение ставок:"), .font = Bold(16)},
         {.parent = "pnl1", .name = "Kurs1", .kind = Kind::Edit, .place = {328, 120, 41, 26},
          .text = "1", .font = Bold(15), .tab = 2,
-         .accessibleName = Layout::tr("Соотношение ставок: доля бойца №1"), .keep = Into(&Sheet::kurs1)},
+         .accessibleName = QString("Соотношение ставок: доля бойца №1"), .store = InSheet(&Sheet::kurs1)},
         {.parent = "pnl1", .name = "lbl18", .kind = Kind::Label, .place = At(400, 120),
          .text = ":", .font = Bold(24)},
         {.parent = "pnl1", .name = "Kurs2", .kind = Kind::Edit, .place = {432, 120, 41, 26},
          .text = "1", .font = Bold(15), .tab = 3,
-         .accessibleName = Layout::tr("Соотношение ставок: доля бойца №2"), .keep = Into(&Sheet::kurs2)},
+         .accessibleName = QString("Соотношение ставок: доля бойца №2"), .store = InSheet(&Sheet::kurs2)},
     });
     // clang-format on
 }
@@ -163,42 +160,42 @@ void AddPlayerRow(std::vector<ControlDef>& controls, int row)
     const QString panel = QStringLiteral("pnl%1").arg(row + 1); // pnl1 is the fight panel
     const QString n = QString::number(row);
     const RowLabels& labels = kRowLabels[RowIndex(row)];
-    const auto named = [row](const char* text) { return Layout::tr(text).arg(row); };
+    const auto named = [row](const char* text) { return QString(text).arg(row); };
     // Out of clang-format's reach: one control to a line or two, every value named.
     // clang-format off
     controls.insert(controls.end(), {
         {.name = panel, .kind = Kind::Panel, .place = {8, 168 + 80 * RowIndex(row), 809, 73}, .font = Bold(15),
          .tab = row},
         {.parent = panel, .name = labels.player, .kind = Kind::Label, .place = At(16, 8),
-         .text = named("Игрок №%1:"), .font = Bold(15), .alignment = kRowLabel},
+         .text = named("Игрок №%1:"), .font = Bold(15), .alignment = kRowLabelAlignment},
         {.parent = panel, .name = "Gamer" + n, .kind = Kind::Edit, .place = {104, 8, 257, 24},
          .font = Bold(13), .tab = 0,
-         .accessibleName = named("Игрок №%1: имя"), .keep = IntoRow(row, &PlayerRow::gamer)},
+         .accessibleName = named("Игрок №%1: имя"), .store = InRow(row, &PlayerRow::gamer)},
         {.parent = panel, .name = labels.stake, .kind = Kind::Label, .place = At(16, 40),
-         .text = Layout::tr("Величина ставки:"), .font = Bold(15), .alignment = kRowLabel},
+         .text = QString("Величина ставки:"), .font = Bold(15), .alignment = kRowLabelAlignment},
         {.parent = panel, .name = "Stavka" + n, .kind = Kind::Edit, .place = {168, 40, 193, 24},
          .font = Bold(13), .tab = 1,
-         .accessibleName = named("Игрок №%1: величина ставки"), .keep = IntoRow(row, &PlayerRow::stavka)},
+         .accessibleName = named("Игрок №%1: величина ставки"), .store = InRow(row, &PlayerRow::stavka)},
         {.parent = panel, .name = labels.choice, .kind = Kind::Label, .place = At(416, 8),
-         .text = Layout::tr("Ставка на:"), .font = Bold(15), .alignment = kRowLabel},
+         .text = QString("Ставка на:"), .font = Bold(15), .alignment = kRowLabelAlignment},
         {.parent = panel, .name = "Vib" + n + "_1", .kind = Kind::Radio, .place = {512, 8, 97, 17},
-         .text = Layout::tr("Боец №1"), .font = Bold(15), .tab = 2, .checked = true,
-         .accessibleName = named("Игрок №%1: ставка на бойца №1"), .keep = IntoChoice(row, 0)},
+         .text = QString("Боец №1"), .font = Bold(15), .tab = 2, .checked = true,
+         .accessibleName = named("Игрок №%1: ставка на бойца №1"), .store = InRowChoice(row, 0)},
         {.parent = panel, .name = "Vib" + n + "_2", .kind = Kind::Radio,
          .place = {608, 8, row == 2 || row == 3 ? 105 : 97, 17},
-         .text = Layout::tr("Боец №2"), .font = Bold(15), .tab = 3,
-         .accessibleName = named("Игрок №%1: ставка на бойца №2"), .keep = IntoChoice(row, 1)},
+         .text = QString("Боец №2"), .font = Bold(15), .tab = 3,
+         .accessibleName = named("Игрок №%1: ставка на бойца №2"), .store = InRowChoice(row, 1)},
         {.parent = panel, .name = "Vib" + n + "_3", .kind = Kind::Radio, .place = {712, 8, 73, 17},
-         .text = Layout::tr("Ничья"), .font = Bold(15), .tab = 4,
-         .accessibleName = named("Игрок №%1: ставка на ничью"), .keep = IntoChoice(row, 2)},
+         .text = QString("Ничья"), .font = Bold(15), .tab = 4,
+         .accessibleName = named("Игрок №%1: ставка на ничью"), .store = InRowChoice(row, 2)},
         // The result slot starts empty (and hidden); PlayerRow writes it.
         {.parent = panel, .name = labels.status, .kind = Kind::Label, .place = At(416, 40),
-         .font = Bold(15), .alignment = kRowLabel, .keep = IntoRow(row, &PlayerRow::status)},
+         .font = Bold(15), .alignment = kRowLabelAlignment, .store = InRow(row, &PlayerRow::status)},
         {.parent = panel, .name = "SummaItog" + n, .kind = Kind::Label, .place = At(512, 40),
-         .font = Bold(15), .colour = kBlue, .alignment = kRowLabel, .keep = IntoRow(row, &PlayerRow::amount)},
+         .font = Bold(15), .colour = kBlue, .alignment = kRowLabelAlignment, .store = InRow(row, &PlayerRow::amount)},
         {.parent = panel, .name = "Fake" + n, .kind = Kind::Button, .place = {696, 40, 107, 25},
-         .text = Layout::tr("Сбросить ставку"), .font = {.pixelSize = 12}, .tab = 5,
-         .accessibleName = named("Игрок №%1: сбросить ставку"), .keep = IntoRow(row, &PlayerRow::fake)},
+         .text = QString("Сбросить ставку"), .font = {.pixelSize = 12}, .tab = 5,
+         .accessibleName = named("Игрок №%1: сбросить ставку"), .store = InRow(row, &PlayerRow::fake)},
     });
     // clang-format on
 }
@@ -210,32 +207,32 @@ void AddButtonsAndOverlays(std::vector<ControlDef>& controls)
     controls.insert(controls.end(), {
         // "Х" is the Cyrillic capital letter Ha, used as a cross.
         {.name = "ForClose", .kind = Kind::Button, .place = {824, 168, 65, 553}, .text = QString(QChar(0x0425)),
-         .font = Bold(48), .tab = 8, .accessibleName = Layout::tr("Закрыть программу"),
-         .keep = Into(&Sheet::forClose)},
+         .font = Bold(48), .tab = 8, .accessibleName = QString("Закрыть программу"),
+         .store = InSheet(&Sheet::forClose)},
         {.name = "About", .kind = Kind::Button, .place = {824, 8, 65, 73}, .text = "About...", .font = Bold(12),
-         .tab = 9, .accessibleName = Layout::tr("О программе"), .keep = Into(&Sheet::about)},
+         .tab = 9, .accessibleName = QString("О программе"), .store = InSheet(&Sheet::about)},
         {.name = "HelpInf", .kind = Kind::Button, .place = {824, 88, 65, 73}, .text = "?", .font = Bold(48),
-         .tab = 10, .accessibleName = Layout::tr("Справка"), .keep = Into(&Sheet::helpInf)},
+         .tab = 10, .accessibleName = QString("Справка"), .store = InSheet(&Sheet::helpInf)},
 
         {.name = "HelpPanel", .kind = Kind::Panel, .place = {8, 8, 881, 713}, .tab = 11,
-         .keep = Into(&Sheet::helpPanel)},
+         .store = InSheet(&Sheet::helpPanel)},
         {.parent = "HelpPanel", .name = "HelpImg", .kind = Kind::Image, .place = {32, 8, 817, 697},
-         .accessibleName = Layout::tr("Справка: как заполнить лист ставок"),
+         .accessibleName = QString("Справка: как заполнить лист ставок"),
          .accessibleDescription = HelpLegend::Description(),
-         .keep = Into(&Sheet::helpImg)},
+         .store = InSheet(&Sheet::helpImg)},
         {.parent = "HelpPanel", .name = "CloseHelpPanel", .kind = Kind::Button, .place = {776, 664, 99, 41},
-         .text = Layout::tr("Вернуться"), .font = Bold(16), .tab = 0, .keep = Into(&Sheet::closeHelpPanel)},
+         .text = QString("Вернуться"), .font = Bold(16), .tab = 0, .store = InSheet(&Sheet::closeHelpPanel)},
 
         {.name = "AboutPanel", .kind = Kind::Panel, .place = {8, 8, 881, 713}, .tab = 12,
-         .keep = Into(&Sheet::aboutPanel)},
+         .store = InSheet(&Sheet::aboutPanel)},
         {.parent = "AboutPanel", .name = "AboutImg", .kind = Kind::Image, .place = {0, 0, 881, 713},
-         .accessibleName = Layout::tr("О программе: эта программа сделана специально для сайта Orvanel.example"),
-         .keep = Into(&Sheet::aboutImg)},
+         .accessibleName = QString("О программе: эта программа сделана специально для сайта Orvanel.example"),
+         .store = InSheet(&Sheet::aboutImg)},
         {.parent = "AboutPanel", .name = "Orvanel", .kind = Kind::Label, .place = At(224, 376),
          .text = "Orvanel.example", .font = {.pixelSize = 48, .bold = true, .underline = true}, .colour = kRed,
-         .accessibleName = Layout::tr("Сайт Orvanel.example"), .keep = Into(&Sheet::orvanel)},
+         .overPicture = true, .accessibleName = QString("Сайт Orvanel.example"), .store = InSheet(&Sheet::orvanel)},
         {.parent = "AboutPanel", .name = "CloseAboutPanel", .kind = Kind::Button, .place = {776, 664, 99, 41},
-         .text = Layout::tr("Вернуться"), .font = Bold(16), .tab = 0, .keep = Into(&Sheet::closeAboutPanel)},
+         .text = QString("Вернуться"), .font = Bold(16), .tab = 0, .store = InSheet(&Sheet::closeAboutPanel)},
     });
     // clang-format on
 }
@@ -342,7 +339,9 @@ Sheet BuildSheet(QWidget* client, const QString& fontFamily)
         // only now that it has its own font, so it is laid out once.
         if (def.kind == Kind::Edit)
             static_cast<QLineEdit*>(widget)->setText(def.text);
-        if (def.colour.isValid())
+        if (def.colour.isValid() && def.overPicture)
+            SetExactTextColour(widget, def.colour);
+        else if (def.colour.isValid())
             SetTextColour(widget, def.colour);
         if (!def.accessibleName.isEmpty())
             widget->setAccessibleName(def.accessibleName);
@@ -355,8 +354,8 @@ Sheet BuildSheet(QWidget* client, const QString& fontFamily)
                 label->setAlignment(def.alignment);
             FitLabel(label);
         }
-        if (def.keep)
-            def.keep(sheet, widget);
+        if (def.store)
+            def.store(sheet, widget);
     }
     SetTabOrder(controls, built);
     return sheet;

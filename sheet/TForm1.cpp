@@ -6,13 +6,16 @@
 #include "ApplicationTitle.h"
 #include "EnterPressesButtons.h"
 #include "EventHooks.h"
+#include "FocusInView.h"
 #include "FrameFit.h"
 #include "MessageBoxes.h"
 #include "OpenAddress.h"
-#include "PlatformTitle.h"
+#include "PlatformWindow.h"
 #include "SheetFont.h"
+#include "SheetKeys.h"
 #include "SheetLayout.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QFrame>
 #include <QIcon>
@@ -56,6 +59,7 @@ sheet::Sheet BuildClient(QWidget* window)
     client->setMinimumSize(sheet::kClientWidth, sheet::kClientHeight);
     sheet::Sheet built = sheet::BuildSheet(client, sheet::SheetFontFamily());
     scroll->setWidget(client); // which also makes the client fill its background
+    sheet::KeepFocusInView(scroll);
     auto* layout = new QVBoxLayout(window);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(scroll);
@@ -104,8 +108,10 @@ TForm1::TForm1(sheet::MessageBoxes* boxes, UrlOpener openUrl, QWidget* parent)
     // is up, not before it.
     sheet::AfterFirstPaint(*sheet_.client, [this] { setWindowIcon(WindowIcon()); });
     sheet_.orvanel->setCursor(Qt::PointingHandCursor);
+    doubleClicks_.OneClickPerBurst(sheet_.orvanel);
     RefreshTabStops();
     new sheet::EnterPressesButtons(sheet_.client);
+    sheet::AddSheetKeys(this, sheet_);
     // A window another program destroyed can never be seen again: the
     // program ends as "Х" ends it.
     sheet::WhenPlatformWindowDestroyed(*this, [this] { close(); });
@@ -113,6 +119,9 @@ TForm1::TForm1(sheet::MessageBoxes* boxes, UrlOpener openUrl, QWidget* parent)
     // reaches by keyboard has its text selected, so typing replaces it
     // (Qt selects it itself for Tab and Shift+Tab).
     sheet_.nameBatleMan1->selectAll();
+
+    closing_.setSingleShot(true);
+    connect(&closing_, &QTimer::timeout, this, &QWidget::close);
 
     ConnectHandlers();
     FormCreate();
@@ -235,7 +244,7 @@ void TForm1::SettleFor(settle::Side outcome)
     const settle::Settlement result = settle::SettleSheet(outcome, texts.Input(), choices, MaxWin);
     if (!result.inputOk) {
         ClearResults();
-        boxes_->Inform(sheet::ApplicationTitle(), tr("Допущена ошибка при вводе информации!"));
+        boxes_->Inform(sheet::ApplicationTitle(), QString("Допущена ошибка при вводе информации!"));
         return;
     }
     for (int i = 0; i < settle::kRows; ++i) {
@@ -252,10 +261,10 @@ void TForm1::FakeClick(int row)
 {
     sheet::PlayerRow& player = sheet_.Row(row);
     if (player.stavka->text().isEmpty()) {
-        boxes_->Inform(sheet::ApplicationTitle(), tr("Ставка не назначена!"));
+        boxes_->Inform(sheet::ApplicationTitle(), QString("Ставка не назначена!"));
         return;
     }
-    if (!boxes_->AskYesNo(tr("Вы уверены что хотите сбросить данную ставку?")))
+    if (!boxes_->AskYesNo(QString("Вы уверены что хотите сбросить данную ставку?")))
         return;
     ClearResults();
     player.gamer->setText(QString());
@@ -264,9 +273,13 @@ void TForm1::FakeClick(int row)
     player.vib[0]->setChecked(true);
 }
 
+// The window stays a double-click interval after the last click on "Х" and
+// takes that click's burst: gone at once, it would uncover what lies beneath
+// (another sheet opened at the same place, with its own "Х" there), and the
+// burst's next press would land on that.
 void TForm1::ForCloseClick()
 {
-    close();
+    closing_.start(QApplication::doubleClickInterval());
 }
 
 // The pictures are decoded only when their overlay is first shown, so they
@@ -276,6 +289,8 @@ void TForm1::ForCloseClick()
 void TForm1::ShowOverlay(
     QFrame* panel, QLabel* image, const char* picture, const char* sharpPicture, QPointer<QWidget>& focusBack)
 {
+    if (panel->isVisible())
+        return; // shown already: where the focus goes back to stays
     if (image->pixmap().isNull()) {
         const qreal ratio = devicePixelRatioF();
         if (ratio <= 1.0) {
@@ -296,12 +311,14 @@ void TForm1::ShowOverlay(
 
 // Hiding a panel that holds the focus would pass it down the Tab chain to the
 // first field with its text selected, and the next key would overwrite it:
-// the focus goes back first to where it was when the overlay was shown.
-void TForm1::CloseOverlay(QFrame* panel, const QPointer<QWidget>& focusBack)
+// the focus goes back first to where it was when the overlay was shown, or to
+// the button that showed it where that is hidden now (the other overlay's
+// "Вернуться"), and is scrolled into view.
+void TForm1::CloseOverlay(QFrame* panel, const QPointer<QWidget>& focusBack, QWidget* opener)
 {
-    if (focusBack)
-        focusBack->setFocus(Qt::OtherFocusReason);
+    (focusBack && focusBack->isVisible() ? focusBack.get() : opener)->setFocus(Qt::OtherFocusReason);
     panel->hide();
+    sheet::ScrollIntoView(focusWidget());
 }
 
 void TForm1::HelpInfClick()
@@ -311,7 +328,7 @@ void TForm1::HelpInfClick()
 
 void TForm1::CloseHelpPanelClick()
 {
-    CloseOverlay(sheet_.helpPanel, helpFocusBack_);
+    CloseOverlay(sheet_.helpPanel, helpFocusBack_, sheet_.helpInf);
 }
 
 void TForm1::AboutClick()
@@ -321,7 +338,7 @@ void TForm1::AboutClick()
 
 void TForm1::CloseAboutPanelClick()
 {
-    CloseOverlay(sheet_.aboutPanel, aboutFocusBack_);
+    CloseOverlay(sheet_.aboutPanel, aboutFocusBack_, sheet_.about);
 }
 
 QUrl TForm1::MakerAddress() const
@@ -332,11 +349,4 @@ QUrl TForm1::MakerAddress() const
 void TForm1::OrvanelClick()
 {
     openUrl_(MakerAddress());
-}
-
-bool TForm1::event(QEvent* event)
-{
-    if (event->type() == QEvent::Show && isWindow())
-        windowHandle()->installEventFilter(&doubleClicks_);
-    return QWidget::event(event);
 }

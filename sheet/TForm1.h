@@ -7,6 +7,7 @@
 #include "SheetLayout.h"
 
 #include <QPointer>
+#include <QTimer>
 #include <QWidget>
 
 #include <cstdint>
@@ -51,9 +52,6 @@ public:
     // case as a full address.
     QUrl MakerAddress() const;
 
-protected:
-    bool event(QEvent* event) override;
-
 private:
     void ConnectHandlers();
     void FormCreate();
@@ -72,7 +70,7 @@ private:
     void ForCloseClick();
     void ShowOverlay(
         QFrame* panel, QLabel* image, const char* picture, const char* sharpPicture, QPointer<QWidget>& focusBack);
-    void CloseOverlay(QFrame* panel, const QPointer<QWidget>& focusBack);
+    void CloseOverlay(QFrame* panel, const QPointer<QWidget>& focusBack, QWidget* opener);
     void HelpInfClick();
     void CloseHelpPanelClick();
     void AboutClick();
@@ -83,9 +81,10 @@ private:
     Texts ReadTexts() const;
 
     sheet::Sheet sheet_;
-    sheet::DoubleClickGuard doubleClicks_{this};
+    sheet::DoubleClickGuard doubleClicks_;
     QPointer<QWidget> helpFocusBack_; // where the focus was when an overlay was shown
     QPointer<QWidget> aboutFocusBack_;
+    QTimer closing_; // "Х" was clicked: the window closes when it times out
 
     std::unique_ptr<sheet::MessageBoxes> ownBoxes_;
     sheet::MessageBoxes* boxes_;

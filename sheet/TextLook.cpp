@@ -3,9 +3,84 @@
 
 #include "TextLook.h"
 
+#include <QEvent>
 #include <QLabel>
 
+#include <cmath>
+
 namespace sheet {
+namespace {
+
+// Small text, not bold enough to count as large: WCAG AA.
+constexpr double kReadable = 4.5;
+
+double Luminance(const QColor& colour)
+{
+    const auto linear = [](int channel) {
+        const double c = channel / 255.0;
+        return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(colour.red()) + 0.7152 * linear(colour.green()) + 0.0722 * linear(colour.blue());
+}
+
+// Keeps a widget's text in the readable form of its design colour, also when
+// the palette it is drawn on changes while the program runs (a desktop
+// switching to a dark scheme).
+class ReadableText final : public QObject {
+public:
+    explicit ReadableText(QWidget* widget)
+        : QObject(widget)
+        , widget_(widget)
+    {
+        widget->installEventFilter(this);
+    }
+
+    void SetDesign(const QColor& design)
+    {
+        design_ = design;
+        Apply();
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::PaletteChange)
+            Apply(); // sets the palette only where the colour changes: no second round
+        return false;
+    }
+
+private:
+    void Apply()
+    {
+        SetExactTextColour(widget_, ReadableOn(design_, widget_->palette().color(widget_->backgroundRole())));
+    }
+
+    QWidget* widget_;
+    QColor design_;
+};
+
+} // namespace
+
+double Contrast(const QColor& a, const QColor& b)
+{
+    const double la = Luminance(a);
+    const double lb = Luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+QColor ReadableOn(const QColor& design, const QColor& background)
+{
+    if (Luminance(background) >= Luminance(design) || Contrast(design, background) >= kReadable)
+        return design;
+    // Mixing in white raises the luminance step by step: the first step that
+    // reads is the least change.
+    QColor mixed = design;
+    for (int step = 1; step <= 255 && Contrast(mixed, background) < kReadable; ++step) {
+        const auto toward = [step](int channel) { return channel + (255 - channel) * step / 255; };
+        mixed.setRgb(toward(design.red()), toward(design.green()), toward(design.blue()));
+    }
+    return mixed;
+}
 
 void FitLabel(QLabel* label)
 {
@@ -16,13 +91,23 @@ void FitLabel(QLabel* label)
     label->resize(text.isEmpty() ? 0 : metrics.horizontalAdvance(text), metrics.height());
 }
 
-void SetTextColour(QWidget* widget, const QColor& colour)
+void SetExactTextColour(QWidget* widget, const QColor& colour)
 {
     if (widget->palette().color(QPalette::WindowText) == colour)
         return;
     QPalette palette = widget->palette();
     palette.setColor(QPalette::WindowText, colour);
     widget->setPalette(palette);
+}
+
+void SetTextColour(QWidget* widget, const QColor& design)
+{
+    ReadableText* readable = nullptr;
+    for (QObject* child : widget->children()) {
+        if (auto* found = dynamic_cast<ReadableText*>(child))
+            readable = found;
+    }
+    (readable ? readable : new ReadableText(widget))->SetDesign(design);
 }
 
 } // namespace sheet

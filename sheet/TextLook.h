@@ -15,10 +15,26 @@ namespace sheet {
 inline constexpr QColor kBlue{0, 0, 255};
 inline constexpr QColor kRed{255, 0, 0};
 
+// The contrast ratio of two colours as WCAG defines it, from 1 to 21.
+double Contrast(const QColor& a, const QColor& b);
+
+// The colour a text designed in `design` is drawn in on `background`. On a
+// background lighter than the colour (the light desktop the sheet was drawn
+// on) and wherever it reads at 4.5:1 it is the design's own; on a darker one
+// it is lightened toward white, its hue kept, by the least that reads at
+// 4.5:1.
+QColor ReadableOn(const QColor& design, const QColor& background);
+
 // Sizes a label to its text as the sheet's labels do.
 void FitLabel(QLabel* label);
 
-// Sets the colour a widget's text is drawn in.
-void SetTextColour(QWidget* widget, const QColor& colour);
+// Sets the colour a widget's text is drawn in, made readable on the colour
+// the widget's palette gives its background, now and whenever that palette
+// changes.
+void SetTextColour(QWidget* widget, const QColor& design);
+
+// Sets that colour as it is, for a text drawn over a picture, whose colours
+// do not follow the desktop's.
+void SetExactTextColour(QWidget* widget, const QColor& colour);
 
 } // namespace sheet

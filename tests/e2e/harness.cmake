@@ -1,8 +1,8 @@
 # SPDX-FileCopyrightText: 2026 The Velmora developers
 # SPDX-License-Identifier: MIT
-# velmora_e2e(MODULE [TIMEOUT seconds] [SHARDS n] [PREFIX name] [ARGS pytest arguments...]): the
-# module tests/e2e/test_MODULE.py of the end-to-end harness (harness.py) as one CTest test named
-# PREFIX (e2e_) and the module, or as SHARDS tests, _0 ..., each running every Nth case. Each case
+# velmora_e2e(MODULE [TIMEOUT seconds] [SHARDS n] [NAME name] [ARGS pytest arguments...]): the
+# module tests/e2e/test_MODULE.py of the end-to-end harness (harness.py) as one CTest test, NAME
+# (e2e_MODULE by default), or as SHARDS tests, NAME_0 ..., each running every Nth case. Each case
 # has an X server or compositor of its own, so that `ctest -j` runs them side by side. A module
 # whose every case is skipped, as when a tool is missing, ends with status 77: CTest reports it as
 # skipped, and pytest's summary names what is missing.
@@ -10,22 +10,22 @@ set(VELMORA_E2E_PYTHON /usr/bin/python3 CACHE FILEPATH
     "The Python the end-to-end tests run with: the system's, which has pytest, pyatspi and python-xlib")
 
 function(velmora_e2e module)
-    cmake_parse_arguments(PARSE_ARGV 1 e2e "" "TIMEOUT;SHARDS;PREFIX" "ARGS")
+    cmake_parse_arguments(PARSE_ARGV 1 e2e "" "TIMEOUT;SHARDS;NAME" "ARGS")
     if(NOT e2e_TIMEOUT)
         set(e2e_TIMEOUT 120)
     endif()
-    if(NOT e2e_PREFIX)
-        set(e2e_PREFIX e2e_)
+    if(NOT e2e_NAME)
+        set(e2e_NAME e2e_${module})
     endif()
     set(command ${VELMORA_E2E_PYTHON} ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/harness.py
         ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/test_${module}.py ${e2e_ARGS})
-    set(names ${e2e_PREFIX}${module})
+    set(names ${e2e_NAME})
     if(e2e_SHARDS)
         set(names)
         math(EXPR last "${e2e_SHARDS} - 1")
         foreach(shard RANGE ${last})
-            list(APPEND names ${e2e_PREFIX}${module}_${shard})
-            add_test(NAME ${e2e_PREFIX}${module}_${shard} COMMAND ${command} --shard ${shard}/${e2e_SHARDS})
+            list(APPEND names ${e2e_NAME}_${shard})
+            add_test(NAME ${e2e_NAME}_${shard} COMMAND ${command} --shard ${shard}/${e2e_SHARDS})
         endforeach()
     else()
         add_test(NAME ${names} COMMAND ${command})

@@ -25,14 +25,19 @@ Fixtures (each test gets its own; screen and factor are parameters with the
 defaults 1280x1024 and 1, overridden by a parametrize of that name):
     x11        an X server and openbox: .start(argv, env) a process on it,
                .window(pid=, name=, cls=) wait for a window, .screenshot(),
-               .key(), .type(), .root_text(), .workarea()
-    program    velmora started on x11 (QT_SCALE_FACTOR=factor), not yet waited for
+               .key(), .type(), .click_at(), .root_property(), .workarea()
+    program    velmora started on x11 (QT_SCALE_FACTOR=factor), not yet waited for;
+               program_env is what its environment adds
     sheet      program's main window, mapped, framed and painted: a Window
-    atspi      the accessibility bus of the module's own session bus:
-               .application(pid) reads a running program as a screen reader does
-    weston     a headless weston: .env for the program, .screenshot()
-    wine       a fresh Wine prefix with its server, on x11 (no host fonts unless
-               the test is marked @pytest.mark.host_fonts): .run(), .install(), ...
+    atspi      the accessibility bus of the run's own session bus (a program the
+               test starts is put on it): .application(process) reads a running
+               program as a screen reader does
+    reader     atspi.application of the sheet's program: .named(), .press(), .text()
+    bus        a session bus of the test's own (.env for the program; .stop(), .resume())
+    weston     a headless weston (output_scale, default 1): .env for the program,
+               .screenshot(), .views(kind) where its scene shows them
+    wine       a fresh Wine prefix on x11 (no host fonts unless
+               the test is marked @pytest.mark.host_fonts): .start(), .install(), .idle()
     shots      the folder for screenshots (--shots, else the test's temporary folder)
     given      given("installer") the path CMake passed for it, or the test is skipped
 Helpers: wait_for(condition, timeout) and expect(condition, what, timeout)
@@ -137,7 +142,8 @@ class Process:
         try:
             return self.popen.wait(timeout)
         except subprocess.TimeoutExpired:
-            pytest.fail(f"{what} within {timeout:g} s; it said:\n{self.stderr}", pytrace=False)
+            pass
+        pytest.fail(f"{what} within {timeout:g} s; it said:\n{self.stderr}", pytrace=False)
 
     def stop(self):
         if self.running():
@@ -176,21 +182,25 @@ def run(argv, env=None, timeout=60, cwd=None):
 # --- Pictures -----------------------------------------------------------------------------------
 
 # A plainly red or blue pixel, as the sheet draws lost and won amounts: anti-aliased edges blend
-# into the background, so only the strong middle counts. Dark: a radio button's dot.
+# into the background, so only the strong middle counts. Dark: a radio button's dot. Each is a
+# range of red, green and blue.
 COLOURS = {
-    "red": lambda r, g, b: r >= 160 and g <= 90 and b <= 90,
-    "blue": lambda r, g, b: b >= 160 and r <= 90 and g <= 90,
-    "dark": lambda r, g, b: max(r, g, b) <= 60,
+    "red": ((160, 255), (0, 90), (0, 90)),
+    "blue": ((0, 90), (0, 90), (160, 255)),
+    "dark": ((0, 60), (0, 60), (0, 60)),
 }
 
 
 def count(image, rect, colour):
     """Pixels of `colour` in the rectangle (x, y, width, height) of a PIL image; None: all of it."""
+    from PIL import ImageChops
+
     if rect is not None:
         x, y, w, h = rect
         image = image.crop((x, y, x + w, y + h))
-    is_colour = COLOURS[colour]
-    return sum(1 for r, g, b in image.convert("RGB").getdata() if is_colour(r, g, b))
+    masks = [band.point(lambda v, low=low, high=high: 255 if low <= v <= high else 0)
+             for band, (low, high) in zip(image.convert("RGB").split(), COLOURS[colour])]
+    return ImageChops.multiply(ImageChops.multiply(masks[0], masks[1]), masks[2]).histogram()[255]
 
 
 # --- The layout's designed places ---------------------------------------------------------------
@@ -247,6 +257,47 @@ def overlap(a, b):
 def middle(place):
     x, y, w, h = PLACES[place] if isinstance(place, str) else place
     return (x + w // 2, y + h // 2)
+
+
+def enter_example(window):
+    """Ratio 2 : 3, row 1 stakes 6 on fighter 1, row 2 stakes 12 on fighter 2, fighter 2 wins:
+    row 1 has lost 6 (in red), row 2 has won 18 (in blue)."""
+    for field, value in (("Kurs1", "2"), ("Kurs2", "3")):
+        window.click(field)
+        window.key("ctrl+a")
+        window.type(value)
+    for field, value in (("Stavka1", "6"), ("Stavka2", "12")):
+        window.click(field)
+        window.type(value)
+    window.click("Vib2_2")
+    window.click("Win2")
+
+
+def open_about(window):
+    window.click("CloseHelpPanel")
+    window.wait_without("HelpRing", "red")
+    window.click("About")
+
+
+# The sheet's looks, one after the other from the start: the screenshot's file, what leads to
+# it, and the pixels it must show: (place, colour, at least that many; 0: none at all). The
+# first is waited for (the program paints in its own time); the rest are read from that shot.
+LOOKS = [
+    ("sheet-initial.png", None, [("VS", "blue", 10), ("SummaItog1", "red", 0), ("SummaItog2", "blue", 0)]),
+    ("sheet-settled.png", enter_example,
+     [("SummaItog2", "blue", 20), ("SummaItog1", "red", 10), ("SummaItog1", "blue", 0), ("SummaItog2", "red", 0)]),
+    ("help.png", lambda window: window.click("HelpInf"), [("HelpRing", "red", 200)]),
+    ("about.png", open_about, [("Orvanel", "red", 200)]),
+]
+
+
+def check_look(window, path, checks):
+    """Waits for the look's first check, then reads the others from the same screenshot."""
+    (place, colour, least), *others = checks
+    window.wait_colour(place, colour, least, path)
+    for place, colour, least in others:
+        found = window.count(place, colour, window.shot)
+        assert found >= least if least else found == 0, f"{path.name}: {found} {colour} pixels in {place}"
 
 
 # --- X11 ----------------------------------------------------------------------------------------
@@ -347,21 +398,32 @@ class XSession:
         return tuple(self.root_property("_NET_WORKAREA")[:4])
 
     def windows(self, pid=None, name=None, cls=None):
-        """The visible windows of a process, by name (a pattern) or class: their ids."""
-        argv = ["xdotool", "search", "--onlyvisible"]
-        if pid is not None:
-            argv += ["--pid", str(pid)]
-        if name is not None:
-            argv += ["--name", name]
-        if cls is not None:
-            argv += ["--class", cls]
-        if pid is None and name is None and cls is None:
-            argv += ["--name", "."]
-        return [int(w) for w in self.tool(*argv).split()]
+        """The visible top-level windows the window manager manages, in the order they came: of
+        a process, with a name that matches a pattern (re.search), of a class; their ids."""
+        from Xlib import X, error
 
-    def window(self, process=None, name="^Velmora$", cls=None, timeout=20.0, factor=1.0):
-        """Waits for a visible window of the process (by its pid unless cls is given)."""
-        pid = process.pid if process is not None and cls is None else None
+        found = []
+        for window_id in self.root_property("_NET_CLIENT_LIST") or []:
+            window = Window(self, window_id)
+            try:
+                if self.x.create_resource_object("window", window_id).get_attributes().map_state != X.IsViewable:
+                    continue
+                if pid is not None and (window.property("_NET_WM_PID") or [None])[0] != pid:
+                    continue
+                title = window.text("_NET_WM_NAME")
+                if name is not None and not re.search(name, title if title is not None else window.text("WM_NAME") or ""):
+                    continue
+                if cls is not None and cls not in (window.text("WM_CLASS") or "").split("\0"):
+                    continue
+            except error.BadWindow:
+                continue
+            found.append(window_id)
+        return found
+
+    def window(self, process=None, name="^Velmora$", cls=None, timeout=20.0, factor=1.0, by_pid=True):
+        """Waits for a visible window of the process, by its pid (not under Wine: by_pid=False),
+        its name (a pattern; None: any) and its class; the process is watched for its end."""
+        pid = process.pid if process is not None and by_pid else None
 
         def found():
             if process is not None and not process.running():
@@ -371,7 +433,7 @@ class XSession:
             return ids[0] if ids else None
 
         window = expect(found, f"no window {name} within {timeout:g} s", timeout)
-        return Window(self, window, process, factor, cls)
+        return Window(self, window, process, factor, {"pid": pid, "cls": cls})
 
     def screenshot(self, path=None):
         """A picture of the whole screen (a PIL image), saved as PNG when a path is given."""
@@ -392,16 +454,35 @@ class XSession:
         key, which a program may read before the new map and lose)."""
         self.tool("xdotool", "type", "--delay", "50", text)
 
+    def move_to(self, x, y):
+        from Xlib import X
+        from Xlib.ext import xtest
+
+        xtest.fake_input(self.x, X.MotionNotify, x=x, y=y)
+        self.x.sync()
+
     def click_at(self, x, y, button=1):
-        """A click at a point of the screen."""
-        self.tool("xdotool", "mousemove", str(x), str(y), "click", str(button))
+        """A click at a point of the screen (XTest, as xdotool does, without starting it)."""
+        from Xlib import X
+        from Xlib.ext import xtest
+
+        self.move_to(x, y)
+        # Held a moment, as a hand holds it: a press and release the server stamps alike, then
+        # another click at once, can leave the first without its effect.
+        xtest.fake_input(self.x, X.ButtonPress, button)
+        self.x.sync()
+        time.sleep(0.01)
+        xtest.fake_input(self.x, X.ButtonRelease, button)
+        self.x.sync()
 
 
 class Window:
     """A top-level window on the X server: the sheet or one of its boxes."""
 
-    def __init__(self, session, window_id, process=None, factor=1.0, cls=None):
-        self.session, self.id, self.process, self.factor, self.cls = session, window_id, process, factor, cls
+    def __init__(self, session, window_id, process=None, factor=1.0, match=None):
+        # match: how the program's windows are found (pid, cls), this one and its boxes.
+        self.session, self.id, self.process, self.factor = session, window_id, process, factor
+        self.match = match or {}
 
     def property(self, name):
         found = self.session.property(self.id, name)
@@ -426,8 +507,7 @@ class Window:
         return sizes
 
     def exists(self):
-        return self.id in self.session.windows(pid=self.process.pid if self.process and not self.cls else None,
-                                               cls=self.cls)
+        return self.id in self.session.windows(**self.match)
 
     def origin(self):
         """The client area's top left corner on the screen."""
@@ -486,53 +566,77 @@ class Window:
         self.session.click_at(*self.point(place), button=button)
 
     def double_click(self, place, interval_ms=None):
-        """A double click: the four button events in one write, so that the server stamps them
-        together (xdotool sends each with a pause, which a busy machine stretches). Skips the
-        test when the server's own times put the presses an interval or more apart: what was
-        sent then was no double click, and the program rightly saw two clicks."""
-        from Xlib import X
+        """A double click: the four button events in one write (see burst)."""
+        self.burst([(0, place), (0, place)], interval_ms)
+
+    def burst(self, presses, interval_ms=None):
+        """Presses in quick succession, as a hand makes them: each (gap, what) comes `gap` ms
+        after the press before it; what is a place (a click of button 1 there, held 10 ms where
+        the gap allows) or a key's name ("Return", "space"). All go to the server in one write,
+        and the server itself waits the gaps (XTest's delay), so a busy machine stretches them
+        little. Skips the test when the server's own times put two presses an interval or more
+        apart: what was sent then was no burst, and the program rightly saw it as two. Returns
+        the presses' gaps as the server stamped them."""
+        from Xlib import X, XK
         from Xlib.ext import ge, xinput, xtest
         from Xlib.protocol import rq
 
         interval = interval_ms if interval_ms is not None else double_click_interval(self.session)
-        x, y = self.point(place)
-        self.session.tool("xdotool", "mousemove", str(x), str(y))
         d = self.session.x
         opcode = d.query_extension("XInputExtension").major_opcode
         head = rq.Struct(rq.Card16("deviceid"), rq.Card32("time"), rq.Card32("detail"))
-        d.ge_add_event_data(opcode, xinput.RawButtonPress, head)
-        d.screen().root.xinput_select_events([(xinput.AllMasterDevices, xinput.RawButtonPressMask)])
+        raw = (xinput.RawButtonPress, xinput.RawKeyPress)
+        for kind in raw:
+            d.ge_add_event_data(opcode, kind, head)
+        masks = xinput.RawButtonPressMask | xinput.RawKeyPressMask
+        d.screen().root.xinput_select_events([(xinput.AllMasterDevices, masks)])
         d.sync()
-        for _ in range(2):
-            xtest.fake_input(d, X.ButtonPress, 1)
-            xtest.fake_input(d, X.ButtonRelease, 1)
+        delay = 0  # until the next event, from the one before
+        for i, (gap, what) in enumerate(presses):
+            after = presses[i + 1][0] if i + 1 < len(presses) else 10
+            hold = min(10, after)
+            delay += gap
+            if isinstance(what, str) and what not in PLACES:
+                code = d.keysym_to_keycode(XK.string_to_keysym(what))
+                xtest.fake_input(d, X.KeyPress, code, time=delay)
+                xtest.fake_input(d, X.KeyRelease, code, time=hold)
+            else:
+                x, y = self.point(what)
+                xtest.fake_input(d, X.MotionNotify, time=delay, x=x, y=y)
+                xtest.fake_input(d, X.ButtonPress, 1)
+                xtest.fake_input(d, X.ButtonRelease, 1, time=hold)
+            delay = -hold
         d.sync()
-        presses, end = [], time.monotonic() + 10
-        while len(presses) < 2 and time.monotonic() < end:
+        times, end = [], time.monotonic() + 10 + sum(gap for gap, _ in presses) / 1000
+        while len(times) < len(presses) and time.monotonic() < end:
             if not d.pending_events():
                 time.sleep(0.01)
                 continue
             event = d.next_event()
-            if event.type == ge.GenericEventCode and event.extension == opcode \
-                    and event.evtype == xinput.RawButtonPress:
-                presses.append(event.data.time)
+            if event.type == ge.GenericEventCode and event.extension == opcode and event.evtype in raw:
+                times.append(event.data.time)
         d.screen().root.xinput_select_events([(xinput.AllMasterDevices, 0)])
         d.sync()
-        if len(presses) < 2:
-            pytest.fail("the X server reported no double click's presses", pytrace=False)
-        gap = (presses[1] - presses[0]) & 0xFFFFFFFF
-        if gap >= interval:
-            pytest.skip(f"the machine sent the double click's presses {gap} ms apart, beyond the "
-                        f"{interval} ms double-click interval: no double click was made")
+        if len(times) < len(presses):
+            pytest.fail(f"the X server reported {len(times)} of the burst's {len(presses)} presses", pytrace=False)
+        gaps = [(b - a) & 0xFFFFFFFF for a, b in zip(times, times[1:])]
+        if any(gap >= interval for gap in gaps):
+            pytest.skip(f"the machine sent the presses {gaps} ms apart, not all within the {interval} ms "
+                        f"double-click interval: no burst was made")
+        return gaps
 
     def key(self, *keys):
+        """Keys to this window, made the active one first (keys go to the active window)."""
+        self.activate()
         self.session.key(*keys)
 
     def type(self, text):
+        self.activate()
         self.session.type(text)
 
     def activate(self):
-        self.session.tool("xdotool", "windowactivate", "--sync", str(self.id))
+        if (self.session.root_property("_NET_ACTIVE_WINDOW") or [None])[0] != self.id:
+            self.session.tool("xdotool", "windowactivate", "--sync", str(self.id))
 
     def screenshot(self, path=None):
         self.shot = self.session.screenshot(path)
@@ -549,6 +653,8 @@ class Window:
         seen = [0]
 
         def enough():
+            if self.process is not None and not self.process.running():
+                pytest.fail(f"the program ended before {place} showed {colour}", pytrace=False)
             seen[0] = count(self.screenshot(), self.rect(place), colour)
             return seen[0] >= minimum
 
@@ -560,22 +666,29 @@ class Window:
             pytest.fail(f"{place}: {seen[0]} {colour} pixels, not {minimum}", pytrace=False)
         return seen[0]
 
+    def wait_without(self, place, colour, timeout=10.0):
+        """Screenshots until the place shows none of the colour: an overlay closed, say."""
+        expect(lambda: count(self.screenshot(), self.rect(place), colour) == 0,
+               f"{place} still shows {colour}", timeout)
+
     def box(self, timeout=10.0):
         """The program's one visible window besides this one: a message box, framed."""
 
         def found():
             if self.process is not None and not self.process.running():
                 pytest.fail("the program ended instead of showing a box", pytrace=False)
-            others = [w for w in self.session.windows(pid=None if self.cls else self.process.pid, cls=self.cls)
-                      if w != self.id]
+            others = [w for w in self.session.windows(**self.match) if w != self.id]
             return others[0] if others else None
 
-        box = Window(self.session, expect(found, "no box appeared", timeout), self.process, self.factor, self.cls)
+        box = Window(self.session, expect(found, "no box appeared", timeout), self.process, self.factor, self.match)
         expect(lambda: box.frame() is not None, "openbox did not frame the box")
         return box
 
     def answer(self, key, timeout=10.0):
-        """Answers a box with a key and waits until it is gone."""
+        """Answers a box with a key and waits until it is gone. The key comes a double-click
+        interval after the box was found: a box takes no press that came before it could be
+        read."""
+        time.sleep(double_click_interval(self.session) / 1000)
         self.activate()
         self.key(key)
         expect(lambda: not self.exists(), f"the box did not close on {key}", timeout)
@@ -626,7 +739,7 @@ class SessionBus:
         if status != 0 or len(lines) < 2:
             pytest.fail(f"the session bus did not start: {err}", pytrace=False)
         self.address, self.pid = lines[0], int(lines[1])
-        self.env = {"DBUS_SESSION_BUS_ADDRESS": self.address, "XDG_RUNTIME_DIR": str(self.runtime)}
+        self.env = {"DBUS_SESSION_BUS_ADDRESS": self.address}
 
     def stop(self):
         os.kill(self.pid, signal.SIGSTOP)
@@ -732,10 +845,13 @@ class Application:
 
 
 class Weston:
-    """A headless weston (software rendering) with a socket and a runtime folder of its own."""
+    """A headless weston (software rendering) with a socket and a runtime folder of its own, its
+    output `screen` in weston's own pixels at an output scale (weston's pixels are that many
+    screen pixels); ready once its desktop shell's panel is up, as a client placed before that
+    is placed as if there were none."""
 
-    def __init__(self, folder, screen="1280x1024"):
-        require("weston", "weston-screenshooter")
+    def __init__(self, folder, screen="1280x1024", scale="1"):
+        require("weston", "weston-screenshooter", "weston-debug")
         self.folder = Path(folder)
         self.runtime = self.folder / "wayland"
         self.runtime.mkdir(mode=0o700, exist_ok=True)
@@ -744,16 +860,25 @@ class Weston:
         self.env.pop("DISPLAY", None)
         self.processes = Processes(self.folder)
         width, height = screen.split("x")
-        # --debug lets weston-screenshooter take screenshots.
+        # --debug lets weston-screenshooter take screenshots and weston-debug read the scene.
         self.weston = self.processes.start(
             ["weston", "--backend=headless-backend.so", "--use-pixman", f"--width={width}", f"--height={height}",
-             "--socket=velmora-wayland", "--idle-time=0", "--debug", "--no-config",
+             f"--scale={scale}", "--socket=velmora-wayland", "--idle-time=0", "--debug", "--no-config",
              f"--log={self.runtime}/weston.log"], self.env, name="weston")
         socket = self.runtime / "velmora-wayland"
-        if not wait_for(lambda: socket.exists() or not self.weston.running()) or not socket.exists():
+        if not wait_for(lambda: socket.exists() or not self.weston.running()) or not socket.exists() \
+                or not wait_for(lambda: self.views("panel")):
             log = (self.runtime / "weston.log").read_text(errors="replace") if (self.runtime / "weston.log").exists() else ""
             self.close()
             pytest.fail(f"weston did not start: {log}", pytrace=False)
+
+    def views(self, kind):
+        """Where weston shows its views of one kind ("panel", "top-level window 'Velmora'"): their
+        rectangles (x, y, x2, y2) in weston's pixels, as its scene graph gives them."""
+        status, out, _ = run(["weston-debug", "scene-graph"], self.env, timeout=10)
+        found = re.findall(r"View \d+ \([^\n]*" + re.escape(kind) + r"[^\n]*\n\s*position: \((-?\d+), (-?\d+)\) -> "
+                           r"\((-?\d+), (-?\d+)\)", out) if status == 0 else []
+        return [tuple(int(n) for n in view) for view in found]
 
     def start(self, argv, env=None, name=None):
         return self.processes.start(argv, dict(self.env, **(env or {})), name)
@@ -778,6 +903,23 @@ class Weston:
         self.processes.stop()
 
 
+class BrowserStandIn:
+    """An xdg-open that writes down the addresses it is asked to open, in a folder of its own
+    to put first on a program's PATH."""
+
+    def __init__(self, folder):
+        self.folder = Path(folder) / "browser"
+        self.folder.mkdir(exist_ok=True)
+        self.log = self.folder / "opened"
+        opener = self.folder / "xdg-open"
+        opener.write_text(f'#!/bin/sh\necho "$1" >>"{self.log}"\n')
+        opener.chmod(0o755)
+
+    def opened(self):
+        """The addresses opened so far, in order."""
+        return self.log.read_text().split() if self.log.exists() else []
+
+
 # --- Wine ---------------------------------------------------------------------------------------
 
 
@@ -790,14 +932,11 @@ class Wine:
         self.folder = Path(folder)
         self.prefix = self.folder / "wine"
         self.drive = self.prefix / "drive_c"
-        home, bin_dir = self.folder / "wine-home", self.folder / "wine-bin"
+        home = self.folder / "wine-home"
         home.mkdir(exist_ok=True)
-        bin_dir.mkdir(exist_ok=True)
-        # The browser Wine's shell starts for a web address: a stand-in that writes it down.
-        self.opened = self.folder / "opened"
-        opener = bin_dir / "xdg-open"
-        opener.write_text(f'#!/bin/sh\necho "$1" >>"{self.opened}"\n')
-        opener.chmod(0o755)
+        # The browser Wine's shell starts for a web address.
+        self.browser = BrowserStandIn(self.folder)
+        bin_dir = self.browser.folder
         # No Mono and no Gecko (Wine would offer to download them), and no menu entries made on
         # the host's desktop for the Windows Start menu.
         self.env = dict(x11.env, WINEPREFIX=str(self.prefix), HOME=str(home), WINEDEBUG="-all",
@@ -840,6 +979,15 @@ class Wine:
         self.processes.stop()
         self.tool("wineserver", "-k", timeout=60)
         self.idle(60)
+
+
+def unpack_portable(zip_path, folder):
+    """Unpacks the Windows portable ZIP: the folder that holds velmora.exe."""
+    import zipfile
+
+    with zipfile.ZipFile(zip_path) as archive:
+        archive.extractall(Path(folder) / "unpacked")
+    return next((Path(folder) / "unpacked").rglob("velmora.exe")).parent
 
 
 # --- Fixtures -----------------------------------------------------------------------------------
@@ -947,11 +1095,14 @@ def x11(tmp_path, screen):
 
 
 @pytest.fixture
-def program_env(factor):
-    """What the program's environment adds to the session's (tests may add to it)."""
+def program_env(request, factor):
+    """What the program's environment adds to the session's: the scale factor, and the
+    accessibility bus where the test reads it."""
     env = {"QT_QPA_PLATFORM": "xcb", "LANG": "C.UTF-8"}
     if factor != "1":
         env["QT_SCALE_FACTOR"] = factor
+    if "atspi" in request.fixturenames:
+        env.update(request.getfixturevalue("atspi").env)
     return env
 
 
@@ -965,21 +1116,42 @@ def sheet(x11, program, factor):
     return x11.window(program, factor=float(factor)).settled()
 
 
-@pytest.fixture(scope="module")
+@pytest.fixture
+def bus(tmp_path):
+    """A session bus of the test's own, for a program the test starts with bus.env."""
+    own = SessionBus(tmp_path)
+    yield own
+    own.close()
+
+
+@pytest.fixture(scope="session")
 def session_bus(tmp_path_factory):
     bus = SessionBus(tmp_path_factory.mktemp("bus"))
     yield bus
     bus.close()
 
 
-@pytest.fixture(scope="module")
+@pytest.fixture(scope="session")
 def atspi(session_bus):
+    # One for the whole run: pyatspi stays with the bus it first finds.
     return Accessibility(session_bus)
 
 
 @pytest.fixture
-def weston(tmp_path, screen):
-    compositor = Weston(tmp_path, screen)
+def reader(atspi, sheet):
+    """The sheet's program as a screen reader reads it (an Application)."""
+    return atspi.application(sheet.process)
+
+
+@pytest.fixture
+def output_scale():
+    """weston's output scale; parametrize "output_scale" for others."""
+    return "1"
+
+
+@pytest.fixture
+def weston(tmp_path, screen, output_scale):
+    compositor = Weston(tmp_path, screen, output_scale)
     yield compositor
     compositor.close()
 

@@ -49,6 +49,8 @@ def check_box(box, sheet, title):
     assert "_NET_WM_ACTION_CLOSE" in allowed
     assert not [a for a in allowed if "MAXIMIZE" in a], "the box can be maximised"
     assert "_NET_WM_STATE_MODAL" in box.atoms("_NET_WM_STATE")
+    # The sheet's own box: the window manager keeps it above the sheet and with it.
+    assert list(box.property("WM_TRANSIENT_FOR") or []) == [sheet.id], "not transient for the sheet"
     # Centred over the sheet's frame; openbox gives a box without a resize grip a frame 4 px
     # lower than the sheet's (2 px off).
     bx, by, bw, bh = box.frame()

@@ -85,6 +85,32 @@ private slots:
         QCOMPARE(sheet_.opened(), QList<QUrl>());
     }
 
+    // A double or triple click opens the page once; clicks an interval
+    // apart are clicks of their own.
+    void aBurstOfClicksOpensTheSiteOnce_data()
+    {
+        QTest::addColumn<QList<int>>("presses"); // their times, in ms
+        QTest::addColumn<int>("opened");
+        const int interval = QApplication::doubleClickInterval();
+        // clang-format off
+        QTest::newRow("double click") << QList<int>{0, 40} << 1;
+        QTest::newRow("triple click") << QList<int>{0, 40, 80} << 1;
+        QTest::newRow("five clicks 150 ms apart") << QList<int>{0, 150, 300, 450, 600} << 1;
+        QTest::newRow("two clicks an interval apart") << QList<int>{0, interval} << 2;
+        // clang-format on
+    }
+
+    void aBurstOfClicksOpensTheSiteOnce()
+    {
+        QFETCH(QList<int>, presses);
+        QFETCH(int, opened);
+        QLabel* link = ShowLink();
+        sheettest::Hand hand;
+        for (int ms : presses)
+            hand.Click(sheet_.form()->windowHandle(), sheet_.WindowPoint(link, link->rect().center()), ms);
+        QCOMPARE(sheet_.opened(), QList<QUrl>(opened, QUrl("https://orvanel.example/")));
+    }
+
     void theLinkIsDrawnInRed()
     {
         QLabel* link = ShowLink();

@@ -3,8 +3,9 @@
 
 // The window on the screen it is given (CTest runs this on several sizes and
 // scale factors): its frame lies on the screen, it scrolls only where the
-// sheet does not fit, and the mouse wheel brings every control, also an open
-// overlay's "Вернуться", into view, where a click reaches it.
+// sheet does not fit, the mouse wheel brings every control, also an open
+// overlay's "Вернуться", into view, where a click reaches it, and the control
+// the keyboard reaches is scrolled into view whole.
 #include "SheetFixture.h"
 
 #include <QScreen>
@@ -13,6 +14,7 @@
 #include <QWheelEvent>
 
 #include <cmath>
+#include <type_traits>
 
 class FitTest : public QObject {
     Q_OBJECT
@@ -49,21 +51,33 @@ private:
     }
 
     // Rolls back to the top left corner, then visits every place the wheel
-    // reaches, row by row of notches, calling `look` at each.
+    // reaches, row by row of notches, calling `look` at each; a look that
+    // answers true stops there (and Visit answers true).
     template <typename Look>
-    void Visit(const Look& look) const
+    bool Visit(const Look& look) const
     {
+        const auto stop = [&] {
+            if constexpr (std::is_void_v<decltype(look())>) {
+                look();
+                return false;
+            } else {
+                return look();
+            }
+        };
         while (Roll(Qt::Vertical, -1) || Roll(Qt::Horizontal, -1)) {}
         do {
-            look();
+            if (stop())
+                return true;
             int back = 0;
             while (Roll(Qt::Horizontal, 1)) {
-                look();
+                if (stop())
+                    return true;
                 ++back;
             }
             while (back-- > 0)
                 Roll(Qt::Horizontal, -1);
         } while (Roll(Qt::Vertical, 1));
+        return false;
     }
 
     // Whether the sheet's inside is smaller than the sheet in a direction.
@@ -89,9 +103,10 @@ private slots:
                            .arg(frame.x())
                            .arg(frame.y())));
         // Where the designed frame (916 x 773) does not fit, it fills the
-        // area, but for the pixel kept in hand at a fractional scale.
+        // area, but for the pixel kept in hand on each side at a fractional
+        // scale.
         const qreal ratio = sheet_.form()->devicePixelRatioF();
-        const int inHand = ratio == std::floor(ratio) ? 0 : 1;
+        const int inHand = ratio == std::floor(ratio) ? 0 : 2;
         QCOMPARE(frame.width(), std::min(916, available.width() - inHand));
         QCOMPARE(frame.height(), std::min(773, available.height() - inHand));
     }
@@ -122,6 +137,70 @@ private slots:
         });
         for (QWidget* control : controls)
             QVERIFY2(seen.contains(control), qPrintable(control->objectName()));
+    }
+
+    // Tab and Shift+Tab all the way round: every control they reach is
+    // whole in view (Qt itself would show only an edit's cursor).
+    void theKeyboardKeepsTheFocusInView_data()
+    {
+        QTest::addColumn<bool>("back");
+        QTest::newRow("Tab") << false;
+        QTest::newRow("Shift+Tab") << true;
+    }
+
+    void theKeyboardKeepsTheFocusInView()
+    {
+        QFETCH(bool, back);
+        QTRY_VERIFY(QApplication::focusWidget());
+        QSet<QWidget*> reached;
+        for (int stop = 0; stop < 40; ++stop) {
+            QTest::keyClick(sheet_.form()->windowHandle(), back ? Qt::Key_Backtab : Qt::Key_Tab,
+                back ? Qt::ShiftModifier : Qt::NoModifier);
+            QWidget* focus = QApplication::focusWidget();
+            QVERIFY2(InView(focus), qPrintable(focus->objectName()));
+            reached.insert(focus);
+        }
+        // Four fields, seven rows of a name, a stake, the selected choice and
+        // the reset, three buttons.
+        QCOMPARE(reached.size(), 4 + 7 * 4 + 3);
+    }
+
+    // Shown by a click, closed by a click on "Вернуться" or by Escape where
+    // the wheel has taken the button that showed the overlay out of view (if
+    // it can): the focus is back on that button, and so is the view.
+    void theFocusComesBackIntoView_data()
+    {
+        QTest::addColumn<QString>("open");
+        QTest::addColumn<QString>("close");
+        QTest::addColumn<bool>("byKey");
+        // clang-format off
+        QTest::newRow("help, clicked") << "HelpInf" << "CloseHelpPanel" << false;
+        QTest::newRow("help, Escape") << "HelpInf" << "CloseHelpPanel" << true;
+        QTest::newRow("about, clicked") << "About" << "CloseAboutPanel" << false;
+        QTest::newRow("about, Escape") << "About" << "CloseAboutPanel" << true;
+        // clang-format on
+    }
+
+    void theFocusComesBackIntoView()
+    {
+        QFETCH(QString, open);
+        QFETCH(QString, close);
+        QFETCH(bool, byKey);
+        QWidget* button = sheet_.Find(open);
+        QWidget* back = sheet_.Find(close);
+        QVERIFY(Visit([&] { return InView(button); }));
+        sheet_.ClickAt(button);
+        QVERIFY(back->isVisible());
+        // Where the wheel can take the button out of view while "Вернуться"
+        // is in it, it does.
+        QVERIFY(Visit([&] { return InView(back) && !InView(button); }) || Visit([&] { return InView(back); }));
+        if (byKey)
+            QTest::keyClick(sheet_.form()->windowHandle(), Qt::Key_Escape);
+        else
+            sheet_.ClickAt(back);
+        QVERIFY(!back->isVisible());
+        QCOMPARE(QApplication::focusWidget(), button);
+        QVERIFY(InView(button));
     }
 
     void anOverlayClosesByMouse_data()

@@ -150,7 +150,33 @@ private slots:
                 QVERIFY2(!raw.pathForGlyph(glyphs[i]).isEmpty(), qPrintable(QString("no outline for ") + text[i]));
         }
     }
+
+    // Which families are installed, and whether the user is told a face is missing.
+    void aMissingFaceIsNamed_data()
+    {
+        QTest::addColumn<QStringList>("installed");
+        QTest::addColumn<bool>("told");
+        // clang-format off
+        QTest::newRow("the sheet's face") << QStringList{"DejaVu Sans", "DejaVu Sans Condensed"} << false;
+        QTest::newRow("Liberation Sans") << QStringList{"DejaVu Sans", "Liberation Sans"} << false;
+        QTest::newRow("Arimo") << QStringList{"Arimo", "Noto Sans"} << false;
+        QTest::newRow("DejaVu Sans alone") << QStringList{"DejaVu Sans", "DejaVu Serif"} << true;
+        QTest::newRow("none at all") << QStringList{} << true;
+        // clang-format on
+    }
+
+    void aMissingFaceIsNamed()
+    {
+        QFETCH(QStringList, installed);
+        QFETCH(bool, told);
+        const QString notice = sheet::MissingFaceNotice(installed);
+        QCOMPARE(!notice.isEmpty(), told);
+        if (told) {
+            QVERIFY2(notice.contains("DejaVu Sans Condensed"), qPrintable(notice));
+            QVERIFY2(notice.contains("fonts-dejavu-extra"), qPrintable(notice));
+        }
+    }
 };
 
-VELMORA_SHEET_TEST_MAIN(FontTest)
+VELMORA_SHEET_FACE_TEST_MAIN(FontTest)
 #include "FontTest.moc"

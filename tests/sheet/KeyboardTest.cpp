@@ -3,7 +3,9 @@
 
 // The keyboard as the operator meets it: Enter presses the focused button,
 // an edit the focus reaches by keyboard (or at start-up) has its text
-// selected, a click in an edit only places the cursor.
+// selected, a click in an edit only places the cursor; Ctrl+1, Ctrl+2 and
+// Ctrl+3 select an outcome as a click does, F1 shows the help and Escape
+// closes the topmost overlay.
 #include "SheetFixture.h"
 
 #include <QKeyEvent>
@@ -34,6 +36,39 @@ private:
         QApplication::sendEvent(target, &press);
         QKeyEvent release(QEvent::KeyRelease, key, modifiers, QString(), autoRepeat);
         QApplication::sendEvent(target, &release);
+    }
+
+    // The outcome, the result slots and the boxes: all a selection changes.
+    QString Settled() const
+    {
+        QStringList settled;
+        for (const char* outcome : {"Win1", "Win2", "NoWin"}) {
+            if (sheet_.Radio(outcome)->isChecked())
+                settled << outcome;
+        }
+        for (int row = 1; row <= 2; ++row) {
+            const sheet::PlayerRow slot = sheet_.Row(row);
+            settled << QStringLiteral("%1 %2").arg(slot.status->isVisible() ? slot.status->text() : "-",
+                slot.amount->isVisible() ? slot.amount->text() : "-");
+        }
+        for (const ShownBox& box : sheet_.boxes().Take())
+            settled << "box " + box.text;
+        return settled.join(", ");
+    }
+
+    // Ratio 2 : 3, row 1 stakes 6 on fighter 1, row 2 12 on fighter 2.
+    void FillIn() const
+    {
+        sheet_.Retype("Kurs1", "2");
+        sheet_.Retype("Kurs2", "3");
+        sheet_.Type("Stavka1", "6");
+        sheet_.Type("Stavka2", "12");
+        sheet_.Click("Vib2_2");
+    }
+
+    void Key(const QKeySequence& keys) const
+    {
+        QTest::keyClick(sheet_.form()->windowHandle(), keys[0].key(), keys[0].keyboardModifiers());
     }
 
 private slots:
@@ -77,6 +112,7 @@ private slots:
             sheet_.Click(opened);
         sheet_.Find(button)->setFocus(Qt::TabFocusReason);
         Press(sheet_.Find(button), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        QTRY_COMPARE(sheet_.form()->isVisible(), !shown.contains("window closed"));
         QCOMPARE(Shown(), shown);
     }
 
@@ -145,6 +181,123 @@ private slots:
         QCOMPARE(sheet_.Edit(edit)->selectedText(), selected);
         // The first field, left, keeps no selection.
         QVERIFY(!sheet_.Edit("NameBatleMan1")->hasSelectedText());
+    }
+
+    // Each step is a key or, where it has one, the click it stands for;
+    // "Kurs1 4" retypes a ratio term. The keys leave what the clicks leave,
+    // and the focus on the outcome last selected.
+    void outcomeKeysDoWhatAClickDoes_data()
+    {
+        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<QString>("settled");
+        QTest::addColumn<QString>("focus");
+        // clang-format off
+        QTest::newRow("Ctrl+2") << QStringList{"Ctrl+2"} << "Win2, Потеряно: 6, Выиграно: 18" << "Win2";
+        QTest::newRow("Ctrl+1") << QStringList{"Ctrl+1"} << "Win1, Выиграно: 4, Потеряно: 12" << "Win1";
+        QTest::newRow("Ctrl+3") << QStringList{"Ctrl+3"} << "NoWin, Потеряно: 6, Потеряно: 12" << "NoWin";
+        QTest::newRow("Ctrl+2, Ctrl+1") << QStringList{"Ctrl+2", "Ctrl+1"} << "Win1, Выиграно: 4, Потеряно: 12" << "Win1";
+        // Re-selected, the outcome settles nothing: the cleared slots stay hidden.
+        QTest::newRow("Ctrl+2, ratio changed, Ctrl+2") << QStringList{"Ctrl+2", "Kurs1 4", "Ctrl+2"} << "Win2, - -, - -" << "Win2";
+        QTest::newRow("an error, reported once") << QStringList{"NameBatleMan1 ", "Ctrl+3", "Ctrl+3"} << "NoWin, - -, - -, box Допущена ошибка при вводе информации!" << "NoWin";
+        // Under an overlay the keyboard still reaches the sheet.
+        QTest::newRow("F1, Ctrl+2") << QStringList{"F1", "Ctrl+2"} << "Win2, Потеряно: 6, Выиграно: 18" << "Win2";
+        // clang-format on
+    }
+
+    void outcomeKeysDoWhatAClickDoes()
+    {
+        QFETCH(QStringList, steps);
+        QFETCH(QString, settled);
+        QFETCH(QString, focus);
+        const QHash<QString, QString> clicks{
+            {"Ctrl+1", "Win1"}, {"Ctrl+2", "Win2"}, {"Ctrl+3", "NoWin"}, {"F1", "HelpInf"}};
+        for (bool byKey : {true, false}) {
+            if (!byKey) {
+                QCOMPARE(sheet_.Close(), QString());
+                QVERIFY(sheet_.Open());
+            }
+            FillIn();
+            for (const QString& step : steps) {
+                if (step.contains(' ')) // an edit's new text (empty for a fighter's name)
+                    sheet_.Retype(step.section(' ', 0, 0), step.section(' ', 1));
+                else if (byKey)
+                    Key(QKeySequence(step));
+                else
+                    sheet_.Click(clicks.value(step));
+            }
+            QCOMPARE(Settled(), settled);
+            QCOMPARE(QApplication::focusWidget(), sheet_.Find(focus));
+        }
+    }
+
+    // From the first field, with the keys (and clicks) given: the overlays
+    // then shown and where the focus is.
+    void f1AndEscapeWorkTheOverlays_data()
+    {
+        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QString>("focus");
+        const QString help = "HelpPanel shown, AboutPanel hidden, window open";
+        const QString about = "HelpPanel hidden, AboutPanel shown, window open";
+        const QString both = "HelpPanel shown, AboutPanel shown, window open";
+        const QString none = "HelpPanel hidden, AboutPanel hidden, window open";
+        // clang-format off
+        QTest::newRow("F1") << QStringList{"F1"} << help << "NameBatleMan1";
+        QTest::newRow("F1 twice, Escape") << QStringList{"F1", "F1", "Escape"} << none << "NameBatleMan1";
+        QTest::newRow("F1 from a stake, Escape") << QStringList{"focus Stavka3", "F1", "Escape"} << none << "Stavka3";
+        // F1 again, from the help's own "Вернуться": the focus still goes back to the stake.
+        QTest::newRow("F1 again from Вернуться, Escape") << QStringList{"focus Stavka3", "F1", "focus CloseHelpPanel", "F1", "Escape"} << none << "Stavka3";
+        QTest::newRow("Escape alone") << QStringList{"Escape"} << none << "NameBatleMan1";
+        QTest::newRow("?, Escape") << QStringList{"click HelpInf", "Escape"} << none << "HelpInf";
+        QTest::newRow("About..., Escape") << QStringList{"click About", "Escape"} << none << "About";
+        // The About overlay lies on top: Escape closes it first.
+        QTest::newRow("About..., F1") << QStringList{"click About", "F1"} << both << "About";
+        QTest::newRow("About..., F1, Escape") << QStringList{"click About", "F1", "Escape"} << help << "About";
+        QTest::newRow("F1, About..., Escape twice") << QStringList{"F1", "click About", "Escape", "Escape"} << none << "NameBatleMan1";
+        // Shown from the other overlay's "Вернуться", which closes first:
+        // the focus goes back to the button that shows it.
+        QTest::newRow("About..., F1 from its Вернуться, Escape twice") << QStringList{"click About", "focus CloseAboutPanel", "F1", "Escape", "Escape"} << none << "HelpInf";
+        // clang-format on
+    }
+
+    void f1AndEscapeWorkTheOverlays()
+    {
+        QFETCH(QStringList, steps);
+        QFETCH(QString, shown);
+        QFETCH(QString, focus);
+        QTRY_COMPARE(QApplication::focusWidget(), sheet_.Find("NameBatleMan1"));
+        for (const QString& step : steps) {
+            if (step.startsWith("click "))
+                sheet_.Click(step.section(' ', 1));
+            else if (step.startsWith("focus "))
+                sheet_.Find(step.section(' ', 1))->setFocus(Qt::TabFocusReason);
+            else
+                Key(QKeySequence(step));
+        }
+        QCOMPARE(Shown(), shown);
+        QCOMPARE(QApplication::focusWidget(), sheet_.Find(focus));
+    }
+
+    // Where a screen reader and the pointer's tooltips look for them.
+    void theKeysAreNamedOnTheirButtons_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("keys");
+        // clang-format off
+        QTest::newRow("Win1") << "Win1" << "Ctrl+1";
+        QTest::newRow("Win2") << "Win2" << "Ctrl+2";
+        QTest::newRow("NoWin") << "NoWin" << "Ctrl+3";
+        QTest::newRow("?") << "HelpInf" << "F1";
+        QTest::newRow("the help's Вернуться") << "CloseHelpPanel" << "Esc";
+        QTest::newRow("the About's Вернуться") << "CloseAboutPanel" << "Esc";
+        // clang-format on
+    }
+
+    void theKeysAreNamedOnTheirButtons()
+    {
+        QFETCH(QString, button);
+        QFETCH(QString, keys);
+        QCOMPARE(sheet_.Find(button)->accessibleDescription(), "Горячая клавиша: " + keys);
     }
 
     // A click places the cursor where it falls and selects nothing.

@@ -203,10 +203,8 @@ private:
         return box;
     }
 
-    // A label shows all of its text and is no wider than it, one line high;
-    // its size comes within 6 % (width) and 4 % (height) of the size its text
-    // took in the design's font, or 1 pixel.
-    static void VerifyTakesItsTextsSize(QLabel* label, QSize designed)
+    // A label shows all of its text and is no wider than it, one line high.
+    static void VerifyShowsItsText(QLabel* label)
     {
         const QString name = label->objectName();
         const QImage shown = label->grab().toImage().convertToFormat(QImage::Format_RGB32);
@@ -240,7 +238,13 @@ private:
             qPrintable(QStringLiteral("%1 runs on %2 device pixels after its text")
                            .arg(name)
                            .arg(shown.width() - 1 - shownInk.right())));
+    }
 
+    // In the sheet's face, a label's size comes within 6 % (width) and 4 %
+    // (height) of the size its text took in the design's font, or 1 pixel.
+    static void VerifyDesignedSize(QLabel* label, QSize designed)
+    {
+        const QString name = label->objectName();
         const auto near = [](int actual, int design, int percent) {
             return qAbs(actual - design) <= qMax(1, design * percent / 100);
         };
@@ -298,8 +302,11 @@ private slots:
         if (control.kind == Kind::Label) {
             auto* label = static_cast<QLabel*>(widget);
             QVERIFY(label->textFormat() != Qt::RichText);
-            if (!control.text.isEmpty())
-                VerifyTakesItsTextsSize(label, control.size);
+            if (!control.text.isEmpty()) {
+                VerifyShowsItsText(label);
+                SKIP_WITHOUT_SHEET_FACE();
+                VerifyDesignedSize(label, control.size);
+            }
         } else {
             QCOMPARE(widget->size(), control.size);
         }
@@ -338,8 +345,11 @@ private slots:
     {
         auto slot = sheet_.Row(4);
         slot.ShowWon("Выигрыш");
-        VerifyTakesItsTextsSize(slot.status, {80, 18});
-        VerifyTakesItsTextsSize(slot.amount, {74, 18});
+        VerifyShowsItsText(slot.status);
+        VerifyShowsItsText(slot.amount);
+        SKIP_WITHOUT_SHEET_FACE();
+        VerifyDesignedSize(slot.status, {80, 18});
+        VerifyDesignedSize(slot.amount, {74, 18});
     }
 
     // Nothing of the window shows through the client area between the controls.

@@ -81,7 +81,7 @@ private slots:
     // yet: it still appears whole on the screen and is answered.
     void aBoxOverAWindowNeverShown()
     {
-        const QWidget never;
+        QWidget never;
         sheet::QtMessageBoxes boxes(&never);
         sheet_.realBoxes().Expect(QMessageBox::Ok);
         boxes.Inform(QStringLiteral("velmora"), QStringLiteral("Ставка не назначена!"));

@@ -202,7 +202,7 @@ private slots:
         QTest::mouseClick(sheet_.form()->windowHandle(), Qt::LeftButton, {}, overlap.center());
         QCOMPARE(pressed.count(), 1);
         if (under == "ForClose") {
-            QVERIFY(!sheet_.form()->isVisible());
+            QTRY_VERIFY(!sheet_.form()->isVisible());
         } else {
             const QList<ShownBox> shown = sheet_.boxes().Take();
             QCOMPARE(shown.size(), 1);
@@ -221,7 +221,7 @@ private slots:
                 gamer, QPoint(4 + gamer->fontMetrics().horizontalAdvance("Иван") / 2, gamer->height() / 2)));
         QCOMPARE(gamer->selectedText(), QString("Иван"));
         QTest::mouseDClick(sheet_.form()->windowHandle(), Qt::LeftButton, {}, WindowRect("ForClose").center());
-        QVERIFY(!sheet_.form()->isVisible());
+        QTRY_VERIFY(!sheet_.form()->isVisible());
     }
 
     // Also run at factors 1.5 and 2: there the sharp twins are shown, in the

@@ -21,6 +21,8 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QFontDatabase>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -33,7 +35,10 @@
 #include <QUrl>
 #include <QWindow>
 
+#include <algorithm>
+#include <cstdio>
 #include <deque>
+#include <functional>
 #include <memory>
 #include <utility>
 
@@ -147,7 +152,12 @@ public:
     }
 
     // The answer to the next real box.
-    void Expect(QMessageBox::StandardButton answer) { answers_.push_back(answer); }
+    void Expect(QMessageBox::StandardButton answer)
+    {
+        Expect([answer](QMessageBox& box) { box.button(answer)->click(); });
+    }
+    // The test answers the next real box itself, by what `answer` does to it.
+    void Expect(std::function<void(QMessageBox&)> answer) { answers_.push_back(std::move(answer)); }
 
     const QList<Seen>& seen() const { return seen_; }
 
@@ -191,15 +201,63 @@ private:
             box->done(QMessageBox::Cancel);
             return;
         }
-        const QMessageBox::StandardButton answer = answers_.front();
+        const std::function<void(QMessageBox&)> answer = std::move(answers_.front());
         answers_.pop_front();
-        box->button(answer)->click();
+        answer(*box);
     }
 
     QTimer timer_;
-    std::deque<QMessageBox::StandardButton> answers_;
+    std::deque<std::function<void(QMessageBox&)>> answers_;
     QList<Seen> seen_;
     int otherWindows_ = 0;
+};
+
+// Presses as the platform delivers them, stamped with the times a test
+// chooses, in milliseconds from the hand's start: so a test makes double
+// clicks, and presses just too far apart for one, whatever its own speed.
+// The hand starts after every press QTest has made, and QTest's next ones
+// come well after the hand's.
+class Hand {
+public:
+    Hand()
+        : start_(QTest::lastMouseTimestamp + kApart)
+    {
+    }
+    ~Hand() { QTest::lastMouseTimestamp = start_ + latest_ + kApart; }
+
+    // A left click at a window point: the press at `ms`, the release 10 ms later.
+    void Click(QWindow* window, QPoint point, int ms)
+    {
+        const QPointF global = window->mapToGlobal(QPointF(point));
+        qt_handleMouseEvent(
+            window, point, global, Qt::LeftButton, Qt::LeftButton, QEvent::MouseButtonPress, {}, Stamp(ms));
+        qt_handleMouseEvent(
+            window, point, global, Qt::NoButton, Qt::LeftButton, QEvent::MouseButtonRelease, {}, Stamp(ms + 10));
+    }
+
+    // A key pressed at `ms` into the window with the focus, released 10 ms
+    // later; `repeat` marks a press a held key repeats.
+    void Key(QWindow* window, Qt::Key key, int ms, bool repeat = false)
+    {
+        const QString text = key == Qt::Key_Space ? QStringLiteral(" ") : QString();
+        for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
+            QKeyEvent event(type, key, Qt::NoModifier, text, repeat);
+            event.setTimestamp(Stamp(type == QEvent::KeyPress ? ms : ms + 10));
+            QApplication::sendEvent(window, &event);
+        }
+    }
+
+private:
+    static constexpr int kApart = 100000; // far beyond any double-click interval
+
+    int Stamp(int ms)
+    {
+        latest_ = std::max(latest_, ms);
+        return start_ + ms;
+    }
+
+    int start_;
+    int latest_ = 0;
 };
 
 class SheetFixture {
@@ -325,20 +383,35 @@ private:
     std::unique_ptr<ModalBoxes> watchdog_;
 };
 
+// The sheet's face, whose metrics and glyphs the layout was fitted to. The
+// tests of those skip where it is missing, naming it; the sheet itself then
+// falls back to other faces.
+inline bool SheetFaceInstalled()
+{
+    return QFontDatabase::families().contains(QStringLiteral("DejaVu Sans Condensed"));
+}
+inline constexpr char kNoSheetFace[] = "not installed: the sheet's face DejaVu Sans Condensed (fonts-dejavu-extra)";
+
 // Runs the test classes one after another in one application. Without a
 // platform asked for, that is the offscreen one with a screen the designed
-// window fits.
+// window fits. A program that tests the sheet's face as a whole ends with
+// status 77 (skipped) where it is missing.
 template <typename... Tests>
-int RunTests(int argc, char* argv[])
+int RunTests(int argc, char* argv[], bool needsSheetFace = false)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" VELMORA_TEST_SCREEN);
     QApplication app(argc, argv);
+    if (needsSheetFace && !SheetFaceInstalled()) {
+        std::printf("SKIPPED: %s\n", kNoSheetFace);
+        return 77;
+    }
     QApplication::setAttribute(Qt::AA_Use96Dpi, true);
     int status = 0;
     const auto run = [&](QObject&& test) { status |= QTest::qExec(&test, argc, argv); };
     (run(Tests()), ...);
-    return status;
+    // QTest's status counts the failures: 77 of them must not read as skipped.
+    return status == 0 ? 0 : 1;
 }
 
 } // namespace sheettest
@@ -348,3 +421,14 @@ int RunTests(int argc, char* argv[])
     {                                                                                                                  \
         return sheettest::RunTests<__VA_ARGS__>(argc, argv);                                                           \
     }
+#define VELMORA_SHEET_FACE_TEST_MAIN(...)                                                                              \
+    int main(int argc, char* argv[])                                                                                   \
+    {                                                                                                                  \
+        return sheettest::RunTests<__VA_ARGS__>(argc, argv, true);                                                     \
+    }
+// In a test function whose checks hold only in the sheet's face.
+#define SKIP_WITHOUT_SHEET_FACE()                                                                                      \
+    do {                                                                                                               \
+        if (!sheettest::SheetFaceInstalled())                                                                          \
+            QSKIP(sheettest::kNoSheetFace);                                                                            \
+    } while (false)

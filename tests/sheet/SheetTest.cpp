@@ -316,16 +316,20 @@ private slots:
     void textsFitTheirControls_data()
     {
         QTest::addColumn<QString>("family");
-        QTest::newRow("sheet font") << sheet::SheetFontFamily();
+        QTest::addColumn<bool>("sheetsOwn"); // without its face, the sheet is in the desktop's font
+        QTest::newRow("sheet font") << sheet::SheetFontFamily() << true;
         for (const QString& family : sheet::FallbackFamilies()) {
             if (QFontDatabase::hasFamily(family))
-                QTest::newRow(qPrintable(family)) << family;
+                QTest::newRow(qPrintable(family)) << family << false;
         }
     }
 
     void textsFitTheirControls()
     {
         QFETCH(QString, family);
+        QFETCH(bool, sheetsOwn);
+        if (sheetsOwn)
+            SKIP_WITHOUT_SHEET_FACE();
         for (QWidget* widget : sheet_.Find("client")->findChildren<QWidget*>()) {
             QFont font = widget->font();
             font.setFamily(family);
@@ -358,8 +362,7 @@ private slots:
 
     void usesDejaVuSansCondensedWhereInstalled()
     {
-        if (!QFontDatabase::hasFamily("DejaVu Sans Condensed"))
-            QSKIP("no DejaVu Sans Condensed on this machine");
+        SKIP_WITHOUT_SHEET_FACE();
         QCOMPARE(sheet::SheetFontFamily(), QString("DejaVu Sans Condensed"));
         QCOMPARE(QFontInfo(sheet_.Edit("Kurs1")->font()).family(), QString("DejaVu Sans Condensed"));
     }

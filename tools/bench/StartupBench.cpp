@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Velmora developers
 // SPDX-License-Identifier: MIT
 
-// Start-up of the program against other probes (the plain reference, the
-// floor): the CPU time (user + system) from exec to the first painted frame,
+// Start-up of the program against other probes (the 12-control floor): the
+// CPU time (user + system) from exec to the first painted frame,
 // the wall-clock time to it and the peak resident memory, as medians of runs
 // taken in turn, and the first probe's figures as ratios to each other's.
 // The probes end the process at the first frame, so the CPU time is that of

@@ -371,7 +371,8 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     if (argc != 2)
         qFatal("usage: draw_pictures RESOURCES_FOLDER");
-    const QDir out(argv[1]);
+    QDir out(argv[1]);
+    out.mkpath("icons"); // a clone without the pictures has no icons folder either
     const QString family = sheet::SheetFontFamily();
     QStringList faults;
     const QImage help = HelpPicture(family, 1, faults);

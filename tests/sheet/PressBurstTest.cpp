@@ -1,0 +1,207 @@
+// SPDX-FileCopyrightText: 2026 The Velmora developers
+// SPDX-License-Identifier: MIT
+
+// Bursts of presses (each within the platform's double-click interval of the
+// one before, by the events' own times): a burst presses nothing its own
+// presses put under the pointer or the focus, and only that.
+#include "SheetFixture.h"
+
+#include <QSignalSpy>
+
+using sheettest::Hand;
+using sheettest::ShownBox;
+
+namespace {
+
+int Interval()
+{
+    return QApplication::doubleClickInterval();
+}
+
+} // namespace
+
+class PressBurstTest : public QObject {
+    Q_OBJECT
+
+private:
+    sheettest::SheetFixture sheet_;
+
+    // A control's place in the window.
+    QRect WindowRect(const QString& name) const
+    {
+        const QWidget* control = sheet_.Find(name);
+        return {sheet_.WindowPoint(control, {}), control->size()};
+    }
+
+    QPoint Middle(const QString& name) const { return WindowRect(name).center(); }
+
+private slots:
+    void init() { QVERIFY(sheet_.Open()); }
+
+    void cleanup() { QCOMPARE(sheet_.Close(), QString()); }
+
+    // "Вернуться" lies over "Х" and over the last row's reset button: the
+    // burst's first click hides the overlay, and none of its later presses
+    // may press what that uncovered.
+    void aBurstPressesNothingItsFirstClickUncovered_data()
+    {
+        QTest::addColumn<QString>("open");
+        QTest::addColumn<QString>("back");
+        QTest::addColumn<QString>("under");
+        QTest::addColumn<int>("clicks");
+        QTest::addColumn<int>("gap"); // between presses, in ms
+        // clang-format off
+        QTest::newRow("help over Х, 3 clicks 40 ms apart") << "HelpInf" << "CloseHelpPanel" << "ForClose" << 3 << 40;
+        QTest::newRow("About over Х, 3 clicks 150 ms apart") << "About" << "CloseAboutPanel" << "ForClose" << 3 << 150;
+        QTest::newRow("help over Х, 5 clicks 100 ms apart") << "HelpInf" << "CloseHelpPanel" << "ForClose" << 5 << 100;
+        QTest::newRow("About over the last reset, 3 clicks 40 ms apart") << "About" << "CloseAboutPanel" << "Fake7" << 3 << 40;
+        QTest::newRow("help over the last reset, 5 clicks 100 ms apart") << "HelpInf" << "CloseHelpPanel" << "Fake7" << 5 << 100;
+        // clang-format on
+    }
+
+    void aBurstPressesNothingItsFirstClickUncovered()
+    {
+        QFETCH(QString, open);
+        QFETCH(QString, back);
+        QFETCH(QString, under);
+        QFETCH(int, clicks);
+        QFETCH(int, gap);
+        sheet_.Click(open);
+        const QPoint point = WindowRect(back).intersected(WindowRect(under)).center();
+        QCOMPARE(sheet_.form()->childAt(point), sheet_.Find(back));
+        QSignalSpy pressed(sheet_.Button(under), &QAbstractButton::pressed);
+        QWindow* window = sheet_.form()->windowHandle();
+        Hand hand;
+        for (int i = 0; i < clicks; ++i)
+            hand.Click(window, point, i * gap);
+        QVERIFY(!sheet_.Find(back)->isVisible());
+        QCOMPARE(sheet_.form()->childAt(point), sheet_.Find(under));
+        QCOMPARE(pressed.count(), 0);
+        QCOMPARE(sheet_.boxes().Take(), QList<ShownBox>());
+        // A press an interval after the burst's last begins a burst of its own.
+        hand.Click(window, point, (clicks - 1) * gap + Interval());
+        QCOMPARE(pressed.count(), 1);
+        if (under == "ForClose") {
+            QTRY_VERIFY(!sheet_.form()->isVisible());
+        } else {
+            const QList<ShownBox> shown = sheet_.boxes().Take();
+            QCOMPARE(shown.size(), 1);
+            QCOMPARE(shown[0].text, QString("Ставка не назначена!"));
+        }
+    }
+
+    // Quick clicks at other places, and typing in one window, are the
+    // operator's own: a burst keeps back only what it uncovered.
+    void quickWorkElsewhereIsKept()
+    {
+        QWindow* window = sheet_.form()->windowHandle();
+        Hand hand;
+        hand.Click(window, Middle("Vib1_2"), 0);
+        hand.Click(window, Middle("Vib2_3"), 40);
+        hand.Click(window, Middle("Stavka3"), 80);
+        hand.Key(window, Qt::Key_5, 120);
+        hand.Key(window, Qt::Key_Tab, 160);
+        QVERIFY(sheet_.Radio("Vib1_2")->isChecked());
+        QVERIFY(sheet_.Radio("Vib2_3")->isChecked());
+        QCOMPARE(QApplication::focusWidget(), sheet_.Find("Vib3_1"));
+    }
+
+    // "Х" closes the window an interval after its last click, not at once:
+    // the window is still there to take the rest of the burst, which would
+    // otherwise land on whatever lies beneath (another sheet at the same
+    // place, and its "Х").
+    void theWindowTakesTheBurstThatClosesIt()
+    {
+        QWindow* window = sheet_.form()->windowHandle();
+        QSignalSpy pressed(sheet_.Button("ForClose"), &QAbstractButton::pressed);
+        Hand hand;
+        hand.Click(window, Middle("ForClose"), 0);
+        QVERIFY(sheet_.form()->isVisible());
+        hand.Click(window, Middle("ForClose"), 40);
+        QVERIFY(sheet_.form()->isVisible());
+        QCOMPARE(pressed.count(), 2);
+        QTRY_VERIFY(!sheet_.form()->isVisible());
+    }
+};
+
+// The boxes: the question, and the plain boxes, which share its code.
+class BoxBurstTest : public QObject {
+    Q_OBJECT
+
+private:
+    sheettest::SheetFixture sheet_;
+
+private slots:
+    void init() { QVERIFY(sheet_.Open(sheettest::SheetFixture::Boxes::Real)); }
+
+    void cleanup() { QCOMPARE(sheet_.Close(), QString()); }
+
+    // The steps, each "how ms": "key NAME" presses Return or Space into
+    // the window with the focus, "held Return" is a repeat of a held key,
+    // "click" clicks the opening control (the first step) or the box's
+    // default button. The first step opens the box.
+    void aBoxTakesNoPressOfTheBurstThatOpenedIt_data()
+    {
+        QTest::addColumn<QString>("stake"); // row 7's
+        QTest::addColumn<QString>("opener");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QStringList>("steps");
+        const QString question = "Вы уверены что хотите сбросить данную ставку?";
+        // clang-format off
+        QTest::newRow("Enter twice, 30 ms apart") << "5" << "Fake7" << question << QStringList{"key-Return 0", "key-Return 30"};
+        QTest::newRow("Enter twice, 200 ms apart") << "5" << "Fake7" << question << QStringList{"key-Return 0", "key-Return 200"};
+        QTest::newRow("Enter, then Space") << "5" << "Fake7" << question << QStringList{"key-Return 0", "key-Space 150"};
+        QTest::newRow("a click, then Enter") << "5" << "Fake7" << question << QStringList{"click 0", "key-Return 150"};
+        QTest::newRow("a click, then a click on Yes") << "5" << "Fake7" << question << QStringList{"click 0", "click 150"};
+        QTest::newRow("Enter three times, 300 ms apart") << "5" << "Fake7" << question << QStringList{"key-Return 0", "key-Return 300", "key-Return 600"};
+        QTest::newRow("Enter held") << "5" << "Fake7" << question << QStringList{"key-Return 0", "held-Return 700", "held-Return 730"};
+        QTest::newRow("no stake: Enter twice") << "" << "Fake7" << "Ставка не назначена!" << QStringList{"key-Return 0", "key-Return 100"};
+        QTest::newRow("faulty ratio: a click, then Space") << "x" << "Win1" << "Допущена ошибка при вводе информации!" << QStringList{"click 0", "key-Space 100"};
+        // clang-format on
+    }
+
+    void aBoxTakesNoPressOfTheBurstThatOpenedIt()
+    {
+        QFETCH(QString, stake);
+        QFETCH(QString, opener);
+        QFETCH(QString, text);
+        QFETCH(QStringList, steps);
+        sheet_.Type("Stavka7", stake);
+        sheet_.Find(opener)->setFocus(Qt::TabFocusReason);
+        Hand hand;
+        const auto step = [&](QWindow* window, QPoint click, const QString& how) {
+            const int ms = how.section(' ', 1).toInt();
+            const QString what = how.section(' ', 0, 0);
+            if (what == "click")
+                hand.Click(window, click, ms);
+            else
+                hand.Key(window, what.endsWith("Space") ? Qt::Key_Space : Qt::Key_Return, ms, what.startsWith("held"));
+            return ms;
+        };
+        bool openAfterTheBurst = false;
+        sheet_.realBoxes().Expect([&](QMessageBox& box) {
+            int last = 0;
+            // Yes for the question, OK for the plain boxes.
+            QAbstractButton* answer
+                = box.button(box.standardButtons().testFlag(QMessageBox::Yes) ? QMessageBox::Yes : QMessageBox::Ok);
+            for (const QString& how : steps.mid(1))
+                last = step(box.windowHandle(), answer->mapTo(&box, answer->rect().center()), how);
+            openAfterTheBurst = box.isVisible() && !box.clickedButton();
+            // After the burst Enter answers, with the default button.
+            hand.Key(box.windowHandle(), Qt::Key_Return, last + Interval());
+            QVERIFY(!box.isVisible());
+            QCOMPARE(box.clickedButton(), answer);
+        });
+        QWidget* control = sheet_.Find(opener);
+        step(sheet_.form()->windowHandle(), control->mapTo(sheet_.form(), control->rect().center()), steps[0]);
+        QCOMPARE(sheet_.realBoxes().seen().size(), 1);
+        QCOMPARE(sheet_.realBoxes().seen()[0].text, text);
+        QVERIFY(openAfterTheBurst);
+        // Yes cleared the stake.
+        if (text.startsWith("Вы"))
+            QCOMPARE(sheet_.Edit("Stavka7")->text(), QString());
+    }
+};
+
+VELMORA_SHEET_TEST_MAIN(PressBurstTest, BoxBurstTest)
+#include "PressBurstTest.moc"
