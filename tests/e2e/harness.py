@@ -456,7 +456,12 @@ class XSession:
             ids = self.windows(pid=pid, name=name, cls=cls)
             return ids[0] if ids else None
 
-        window = expect(found, f"no window {name} within {timeout:g} s", timeout)
+        def missing(_):
+            others = [(w, Window(self, w).text("_NET_WM_NAME")) for w in self.windows()]
+            said = f"; it said:\n{process.stderr}" if process is not None else ""
+            return f"no window {name} within {timeout:g} s (windows: {others}){said}"
+
+        window = expect(found, missing, timeout)
         return Window(self, window, process, factor, {"pid": pid, "cls": cls})
 
     def screenshot(self, path=None):
