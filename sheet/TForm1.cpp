@@ -14,6 +14,7 @@
 #include "SheetFont.h"
 #include "SheetKeys.h"
 #include "SheetLayout.h"
+#include "SteadyCursor.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -111,6 +112,7 @@ TForm1::TForm1(sheet::MessageBoxes* boxes, UrlOpener openUrl, QWidget* parent)
     doubleClicks_.OneClickPerBurst(sheet_.orvanel);
     RefreshTabStops();
     new sheet::EnterPressesButtons(sheet_.client);
+    sheet::SteadyCursorInHugeFields(*sheet_.client);
     sheet::AddSheetKeys(this, sheet_);
     // A window another program destroyed can never be seen again: the
     // program ends as "Х" ends it.

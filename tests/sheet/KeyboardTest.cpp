@@ -9,6 +9,7 @@
 #include "SheetFixture.h"
 
 #include <QKeyEvent>
+#include <QStyleHints>
 
 using sheettest::ShownBox;
 
@@ -298,6 +299,26 @@ private slots:
         QFETCH(QString, button);
         QFETCH(QString, keys);
         QCOMPARE(sheet_.Find(button)->accessibleDescription(), "Горячая клавиша: " + keys);
+    }
+
+    // A field holding a huge text keeps its cursor lit while it has the
+    // focus (each blink would lay the whole text out again); the others
+    // blink as the platform says.
+    void aHugeFieldKeepsItsCursorSteady()
+    {
+        const int platform = QGuiApplication::styleHints()->cursorFlashTime();
+        QVERIFY(platform > 0);
+        QTRY_COMPARE(QApplication::focusWidget(), sheet_.Find("NameBatleMan1"));
+        sheet_.Edit("Stavka1")->setText(QString(100000, u'7'));
+        QCOMPARE(QGuiApplication::styleHints()->cursorFlashTime(), platform);
+        sheet_.Edit("Stavka1")->setFocus(Qt::MouseFocusReason);
+        QCOMPARE(QGuiApplication::styleHints()->cursorFlashTime(), 0);
+        sheet_.Edit("Stavka2")->setFocus(Qt::MouseFocusReason);
+        QCOMPARE(QGuiApplication::styleHints()->cursorFlashTime(), platform);
+        sheet_.Edit("Stavka1")->setFocus(Qt::MouseFocusReason);
+        QCOMPARE(QGuiApplication::styleHints()->cursorFlashTime(), 0);
+        sheet_.Retype("Stavka1", "5");
+        QCOMPARE(QGuiApplication::styleHints()->cursorFlashTime(), platform);
     }
 
     // A click places the cursor where it falls and selects nothing.
