@@ -6,6 +6,7 @@
 #include <QEvent>
 #include <QLabel>
 
+#include <algorithm>
 #include <cmath>
 
 namespace sheet {
@@ -70,13 +71,21 @@ double Contrast(const QColor& a, const QColor& b)
 
 QColor ReadableOn(const QColor& design, const QColor& background)
 {
-    if (Luminance(background) >= Luminance(design) || Contrast(design, background) >= kReadable)
+    // Away from the background's luminance; from one as light as the colour
+    // (blue on a blue window) only white can lead far enough.
+    const bool lighten = Luminance(background) <= Luminance(design);
+    // On a lighter background the colour may read as it does on the grey it
+    // was chosen for (the red there: 3.48:1).
+    const double enough = lighten ? kReadable : std::min(kReadable, Contrast(design, kDesignGrey));
+    if (Contrast(design, background) >= enough)
         return design;
-    // Mixing in white raises the luminance step by step: the first step that
-    // reads is the least change.
+    // Mixing in white (or black) moves the luminance away from the
+    // background's step by step: the first step that reads is the least
+    // change. Where none does, the last is the most readable.
+    const int end = lighten ? 255 : 0;
     QColor mixed = design;
     for (int step = 1; step <= 255 && Contrast(mixed, background) < kReadable; ++step) {
-        const auto toward = [step](int channel) { return channel + (255 - channel) * step / 255; };
+        const auto toward = [step, end](int channel) { return channel + (end - channel) * step / 255; };
         mixed.setRgb(toward(design.red()), toward(design.green()), toward(design.blue()));
     }
     return mixed;

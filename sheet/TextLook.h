@@ -14,15 +14,18 @@ namespace sheet {
 // stake and the maker's link red.
 inline constexpr QColor kBlue{0, 0, 255};
 inline constexpr QColor kRed{255, 0, 0};
+// The light grey they were chosen for: the design's window colour.
+inline constexpr QColor kDesignGrey{0xef, 0xef, 0xef};
 
 // The contrast ratio of two colours as WCAG defines it, from 1 to 21.
 double Contrast(const QColor& a, const QColor& b);
 
-// The colour a text designed in `design` is drawn in on `background`. On a
-// background lighter than the colour (the light desktop the sheet was drawn
-// on) and wherever it reads at 4.5:1 it is the design's own; on a darker one
-// it is lightened toward white, its hue kept, by the least that reads at
-// 4.5:1.
+// The colour a text designed in `design` is drawn in on `background`: the
+// design's own where it reads at 4.5:1, and on a lighter background where it
+// reads at least as well as on kDesignGrey (so on the light palette the sheet
+// was drawn for). Elsewhere its hue is kept and its lightness moved away from
+// the background's, toward white on a darker background and toward black on
+// a lighter one, by the least that reads at 4.5:1.
 QColor ReadableOn(const QColor& design, const QColor& background);
 
 // Sizes a label to its text as the sheet's labels do.

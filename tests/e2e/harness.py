@@ -44,6 +44,9 @@ Helpers: wait_for(condition, timeout) and expect(condition, what, timeout)
 poll with a deadline; require(tool...) skips naming what is missing;
 count(image, rect, colour) counts plainly red, blue or dark pixels.
 
+Outside the tests, `harness.py session -- COMMAND...` runs a command on an X session of its
+own (scripts/startup-figures measures the program there).
+
 A test that cannot run here (a tool, a plugin, a file missing) is skipped,
 naming it; a module whose every case is skipped ends with status 77, which
 CTest reports as skipped. Controls are reached by accessible name through
@@ -273,6 +276,27 @@ def enter_example(window):
     window.click("Win2")
 
 
+# The program's three message boxes, as a user raises them.
+def raise_no_stake(window, row=1):
+    """The reset of a row without a stake: "Ставка не назначена!", titled "velmora"."""
+    window.click(f"Fake{row}")
+
+
+def raise_question(window, row=1, stake=None):
+    """The reset of a row with a stake (typed first when given): the untitled question."""
+    if stake is not None:
+        window.click(f"Stavka{row}")
+        window.type(stake)
+    window.click(f"Fake{row}")
+
+
+def raise_input_error(window):
+    """Fighter 1's name emptied, then an outcome selected: the input error, titled "velmora"."""
+    window.click("NameBatleMan1")
+    window.key("ctrl+a", "BackSpace")
+    window.click("Win1")
+
+
 def open_about(window):
     window.click("CloseHelpPanel")
     window.wait_without("HelpRing", "red")
@@ -432,7 +456,12 @@ class XSession:
             ids = self.windows(pid=pid, name=name, cls=cls)
             return ids[0] if ids else None
 
-        window = expect(found, f"no window {name} within {timeout:g} s", timeout)
+        def missing(_):
+            others = [(w, Window(self, w).text("_NET_WM_NAME")) for w in self.windows()]
+            said = f"; it said:\n{process.stderr}" if process is not None else ""
+            return f"no window {name} within {timeout:g} s (windows: {others}){said}"
+
+        window = expect(found, missing, timeout)
         return Window(self, window, process, factor, {"pid": pid, "cls": cls})
 
     def screenshot(self, path=None):
@@ -1163,6 +1192,31 @@ def wine(request, tmp_path, x11):
     prefix.close()
 
 
+def run_in_session(argv):
+    """harness.py session [--screen WIDTHxHEIGHT] -- COMMAND...: runs a command on an X session
+    of its own (Xvfb and openbox), for scripts that measure the program there; its status."""
+    screen = "1280x1024"
+    if argv[:1] == ["--screen"]:
+        screen, argv = argv[1], argv[2:]
+    if argv[:1] == ["--"]:
+        argv = argv[1:]
+    with tempfile.TemporaryDirectory() as folder:
+        try:
+            session = XSession(folder, screen)
+        except pytest.skip.Exception as skipped:
+            print(f"SKIPPED: {skipped}")
+            return 77
+        except pytest.fail.Exception as failed:
+            print(failed)
+            return 1
+        try:
+            return subprocess.run(argv, env=session.env).returncode
+        finally:
+            session.close()
+
+
 if __name__ == "__main__":
+    if sys.argv[1:2] == ["session"]:
+        sys.exit(run_in_session(sys.argv[2:]))
     # CTest's command: harness.py MODULE.py [pytest's arguments...]
     sys.exit(pytest.main(sys.argv[1:]))

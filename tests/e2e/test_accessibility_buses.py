@@ -46,13 +46,15 @@ def _parent(proc):
         return None
 
 
-# name, the program's own environment, whether the desktop's screen reader setting is on, whether
+# name, the program's own environment ({address}: the accessibility bus's), whether the desktop's screen reader setting is on, whether
 # the root window names the bus (as at-spi-bus-launcher does on an X11 desktop), whether the bus is
 # stopped, and what standard error says of accessibility.
 CASES = [
     ("plain", {}, False, True, True, [SILENT]),
     ("plain, bus found on the session bus", {}, False, False, True, [SILENT]),
     ("QT_LINUX_ACCESSIBILITY_ALWAYS_ON", {"QT_LINUX_ACCESSIBILITY_ALWAYS_ON": "1"}, False, True, True, [SILENT]),
+    # The bus named to the program itself, which Qt then takes without asking the session bus.
+    ("AT_SPI_BUS_ADDRESS", {"AT_SPI_BUS_ADDRESS": "{address}"}, False, False, True, [SILENT]),
     ("screen reader on", {}, True, False, True, [SILENT]),
     ("screen reader on, bus running", {}, True, True, False, []),
 ]
@@ -74,7 +76,8 @@ def test_accessibility_bus(x11, tmp_path, velmora, program_env, name, env, reade
                      "string:ScreenReaderEnabled", "variant:boolean:true")
         if stopped:
             os.kill(daemon, signal.SIGSTOP)
-        program = x11.start([velmora], dict(program_env, **bus.env, **env), name="velmora")
+        own = {name: value.format(address=address) for name, value in env.items()}
+        program = x11.start([velmora], dict(program_env, **bus.env, **own), name="velmora")
         sheet = x11.window(program, timeout=10).settled()
         # The window answers: "Х" ends the program.
         assert sheet.close() == 0

@@ -126,7 +126,7 @@ SCREENS = [("1280x1024", "1"), ("1280x720", "1"), ("1366x768", "1"), ("1280x720"
            ("1280x720", "1.5"), ("1920x1080", "1.5"), ("1280x720", "2"), ("2560x1440", "2")]
 
 
-@pytest.mark.parametrize("screen, factor", SCREENS)
+@pytest.mark.parametrize("screen, factor", SCREENS, ids=[f"{s}@{f}" for s, f in SCREENS])
 def test_mouse_alone(x11, sheet, reader, factor):
     mouse = Mouse(x11, reader, float(factor))
     inside = reader.extents(mouse.window)

@@ -35,7 +35,7 @@ FRAMES = [
 ]
 
 
-@pytest.mark.parametrize("screen, factor, expected", FRAMES)
+@pytest.mark.parametrize("screen, factor, expected", FRAMES, ids=[f"{s}@{f}" for s, f, _ in FRAMES])
 def test_frame(x11, sheet, factor, expected):
     frame, area = sheet.frame(), x11.workarea()
     if expected is not WITHIN:

@@ -6,7 +6,7 @@
 # package owns every file the install puts down, so that removing it leaves nothing.
 # Usage: check_deb.sh SOURCE_DIR BUILD_DIR VERSION
 set -euo pipefail
-source "$(dirname "$0")/../e2e/e2e_tools.sh"
+source "$(dirname "$0")/require.sh"
 e2e_require cpack dpkg dpkg-deb lintian desktop-file-validate appstreamcli
 source=$1 build=$2 version=$3
 id=example.orvanel.Velmora

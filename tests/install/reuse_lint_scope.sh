@@ -6,7 +6,7 @@
 # fails. Exits 77, which CTest reports as skipped, where reuse or git is not installed.
 # Usage: reuse_lint_scope.sh SOURCE_DIR
 set -uo pipefail
-source "$(dirname "$0")/../e2e/e2e_tools.sh"
+source "$(dirname "$0")/require.sh"
 e2e_require reuse git tar
 lint=$(dirname "$(realpath "$0")")/reuse_lint.sh
 source=$1

@@ -2,8 +2,9 @@
 // SPDX-License-Identifier: MIT
 
 // The sheet's blue and red on the palette the desktop gives it: the design's
-// own on the light palette it was drawn for, and on a dark one still blue and
-// red, lightened as little as reads at 4.5:1.
+// own on the light palette it was drawn for, and where they read poorly still
+// blue and red, lightened (or on a middle grey darkened) as little as reads at
+// 4.5:1.
 #include "SheetFixture.h"
 #include "TextLook.h"
 
@@ -23,24 +24,41 @@ QPalette DesktopPalette(const QColor& window)
     return palette;
 }
 
-// Whether `colour` is `design` with the same amount of white mixed into its
-// channels below 255: the same hue, as light or lighter.
-bool SameHue(const QColor& colour, const QColor& design)
+// How the colour a text is drawn in stands to its design colour.
+enum class Drawn {
+    AsDesigned, // the design's own
+    Lighter, // its channels below 255 raised alike: the same hue, lighter
+    Darker, // its channels above 0 lowered alike: the same hue, darker
+};
+
+// The colour one step nearer the design: each channel the step moved, moved back by one.
+QColor StepBack(const QColor& colour, const QColor& design)
 {
-    int white = -1;
+    const auto back = [](int channel, int designed) { return channel + (designed > channel) - (designed < channel); };
+    return {back(colour.red(), design.red()), back(colour.green(), design.green()), back(colour.blue(), design.blue())};
+}
+
+// Whether the colour is the design moved toward white (or black) alike in
+// every channel that can move: the same hue.
+bool SameHue(const QColor& colour, const QColor& design, Drawn drawn)
+{
+    const int fixed = drawn == Drawn::Lighter ? 255 : 0;
+    int moved = -1;
     for (const auto& [channel, designed] : {std::pair{colour.red(), design.red()},
              std::pair{colour.green(), design.green()}, std::pair{colour.blue(), design.blue()}}) {
-        if (designed == 255 && channel != 255)
+        if (designed == fixed && channel != fixed)
             return false;
-        if (designed == 0 && white < 0)
-            white = channel;
-        if (designed == 0 && channel != white)
+        if (designed != fixed && moved < 0)
+            moved = channel;
+        if (designed != fixed && (channel != moved || channel == designed))
             return false;
     }
     return true;
 }
 
 } // namespace
+
+Q_DECLARE_METATYPE(Drawn)
 
 class TextColourTest : public QObject {
     Q_OBJECT
@@ -61,25 +79,20 @@ private:
         return {sheet_.Label("SummaItog1"), look == "won" ? sheet::kBlue : sheet::kRed};
     }
 
-    // The design's own colour on a light window; on a dark one the same hue lightened by the
-    // least that reads at 4.5:1, unless the design's own reads (red on black).
-    void CheckColour(const QLabel* label, const QColor& design, const QColor& window, bool designed) const
+    // As designed, or lighter or darker in the same hue by the least that
+    // reads at 4.5:1.
+    void CheckColour(const QLabel* label, const QColor& design, const QColor& window, Drawn drawn) const
     {
         QVERIFY(label->isVisible());
         QCOMPARE(Background(label), window);
         const QColor colour = label->palette().color(QPalette::WindowText);
-        if (designed) {
+        if (drawn == Drawn::AsDesigned) {
             QCOMPARE(colour, design);
             return;
         }
-        QVERIFY2(SameHue(colour, design), qPrintable(colour.name()));
+        QVERIFY2(SameHue(colour, design, drawn), qPrintable(colour.name()));
         QVERIFY2(sheet::Contrast(colour, window) >= 4.5, qPrintable(colour.name()));
-        if (colour != design) {
-            const auto less = [](int channel, int designed) { return designed == 255 ? 255 : channel - 1; };
-            const QColor lessLight(less(colour.red(), design.red()), less(colour.green(), design.green()),
-                less(colour.blue(), design.blue()));
-            QVERIFY2(sheet::Contrast(lessLight, window) < 4.5, qPrintable(colour.name()));
-        }
+        QVERIFY2(sheet::Contrast(StepBack(colour, design), window) < 4.5, qPrintable(colour.name()));
     }
 
 private slots:
@@ -118,27 +131,35 @@ private slots:
         QCOMPARE(sheet::Contrast(background, text), sheet::Contrast(text, background));
     }
 
-    // The desktop's window colour, the text, the control it is shown in and
-    // whether the design's colour is kept there.
+    // The desktop's window colour, the text and how its colour is drawn.
     void coloursReadOnTheDesktopsPalette_data()
     {
         QTest::addColumn<QColor>("window");
         QTest::addColumn<QString>("look");
-        QTest::addColumn<bool>("designed");
+        QTest::addColumn<Drawn>("drawn");
+        const Drawn as = Drawn::AsDesigned, lighter = Drawn::Lighter, darker = Drawn::Darker;
         const struct {
             const char* name;
             QColor window;
-            bool light;
+            Drawn blue, red;
         } palettes[] = {
-            {"the design's light grey", QColor("#efefef"), true},
-            {"white", QColor(Qt::white), true},
-            {"qt6ct's darker", QColor("#222020"), false},
-            {"Breeze Dark", QColor("#31363b"), false},
-            {"black", QColor(Qt::black), false},
+            // The red reads at 3.48:1 on the design's grey, 4.00:1 on white.
+            {"the design's light grey", QColor("#efefef"), as, as},
+            {"white", QColor(Qt::white), as, as},
+            {"a darker light grey", QColor("#e0e0e0"), as, darker},
+            {"a middle grey", QColor("#a0a0a0"), darker, darker},
+            {"qt6ct's darker", QColor("#222020"), lighter, lighter},
+            {"Breeze Dark", QColor("#31363b"), lighter, lighter},
+            {"black", QColor(Qt::black), lighter, as},
+            // The blue on itself: only lighter can read.
+            {"the blue itself", QColor(0, 0, 255), lighter, lighter},
+            // The red reads at 4.496:1 here: one step lighter is the least.
+            {"a navy", QColor(0, 22, 54), lighter, lighter},
         };
         for (const auto& palette : palettes) {
-            for (const char* look : {"VS", "won", "lost"})
-                QTest::addRow("%s on %s", look, palette.name) << palette.window << look << palette.light;
+            QTest::addRow("VS on %s", palette.name) << palette.window << "VS" << palette.blue;
+            QTest::addRow("won on %s", palette.name) << palette.window << "won" << palette.blue;
+            QTest::addRow("lost on %s", palette.name) << palette.window << "lost" << palette.red;
         }
     }
 
@@ -146,11 +167,11 @@ private slots:
     {
         QFETCH(QColor, window);
         QFETCH(QString, look);
-        QFETCH(bool, designed);
+        QFETCH(Drawn, drawn);
         QApplication::setPalette(DesktopPalette(window));
         QVERIFY(sheet_.Open());
         const auto [label, design] = Shown(look);
-        CheckColour(label, design, window, designed);
+        CheckColour(label, design, window, drawn);
     }
 
     // The desktop switches its scheme while the sheet is open, and back.
@@ -171,9 +192,30 @@ private slots:
         // Set on the window: Qt hands an application's new palette on to its
         // widgets only from within its event loop, which a test does not run.
         sheet_.form()->setPalette(DesktopPalette(dark));
-        CheckColour(label, design, dark, false);
+        CheckColour(label, design, dark, Drawn::Lighter);
         sheet_.form()->setPalette(DesktopPalette(light));
-        CheckColour(label, design, light, true);
+        CheckColour(label, design, light, Drawn::AsDesigned);
+    }
+
+    // Backgrounds on which no lightness of the hue reads at 4.5:1: the
+    // nearest it comes, white or black.
+    void whereNoneReadsTheMostReadable_data()
+    {
+        QTest::addColumn<QColor>("design");
+        QTest::addColumn<QColor>("window");
+        QTest::addColumn<QColor>("drawn");
+        // clang-format off
+        QTest::newRow("red on a grey a little darker") << sheet::kRed << QColor("#777777") << QColor(Qt::white);
+        QTest::newRow("blue on a dark grey a little lighter") << sheet::kBlue << QColor("#606060") << QColor(Qt::black);
+        // clang-format on
+    }
+
+    void whereNoneReadsTheMostReadable()
+    {
+        QFETCH(QColor, design);
+        QFETCH(QColor, window);
+        QFETCH(QColor, drawn);
+        QCOMPARE(sheet::ReadableOn(design, window), drawn);
     }
 
     // The link lies on the About picture, whose colours are its own.
