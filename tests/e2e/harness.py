@@ -276,6 +276,27 @@ def enter_example(window):
     window.click("Win2")
 
 
+# The program's three message boxes, as a user raises them.
+def raise_no_stake(window, row=1):
+    """The reset of a row without a stake: "Ставка не назначена!", titled "velmora"."""
+    window.click(f"Fake{row}")
+
+
+def raise_question(window, row=1, stake=None):
+    """The reset of a row with a stake (typed first when given): the untitled question."""
+    if stake is not None:
+        window.click(f"Stavka{row}")
+        window.type(stake)
+    window.click(f"Fake{row}")
+
+
+def raise_input_error(window):
+    """Fighter 1's name emptied, then an outcome selected: the input error, titled "velmora"."""
+    window.click("NameBatleMan1")
+    window.key("ctrl+a", "BackSpace")
+    window.click("Win1")
+
+
 def open_about(window):
     window.click("CloseHelpPanel")
     window.wait_without("HelpRing", "red")
@@ -435,7 +456,12 @@ class XSession:
             ids = self.windows(pid=pid, name=name, cls=cls)
             return ids[0] if ids else None
 
-        window = expect(found, f"no window {name} within {timeout:g} s", timeout)
+        def missing(_):
+            others = [(w, Window(self, w).text("_NET_WM_NAME")) for w in self.windows()]
+            said = f"; it said:\n{process.stderr}" if process is not None else ""
+            return f"no window {name} within {timeout:g} s (windows: {others}){said}"
+
+        window = expect(found, missing, timeout)
         return Window(self, window, process, factor, {"pid": pid, "cls": cls})
 
     def screenshot(self, path=None):
