@@ -158,6 +158,14 @@ class Process:
         self.popen.wait()
 
 
+def stacks(process):
+    """Where a running process's threads are (gdb, where installed): for a failure's message."""
+    if process is None or not process.running() or shutil.which("gdb") is None:
+        return ""
+    status, out, _ = run(["gdb", "-batch", "-p", str(process.pid), "-ex", "thread apply all bt 30"], timeout=60)
+    return "\nits threads:\n" + "\n".join(line for line in out.splitlines() if line.startswith(("#", "Thread")))
+
+
 class Processes:
     """Every process a fixture starts, ended when the fixture ends, last started first."""
 
@@ -474,7 +482,7 @@ class XSession:
         def missing(_):
             others = [(w, Window(self, w).text("_NET_WM_NAME")) for w in self.windows()]
             said = f"; it said:\n{process.stderr}" if process is not None else ""
-            return f"no window {name} within {timeout:g} s (windows: {others}){said}"
+            return f"no window {name} within {timeout:g} s (windows: {others}){said}{stacks(process)}"
 
         window = expect(found, missing, timeout)
         return Window(self, window, process, factor, {"pid": pid, "cls": cls})
