@@ -30,7 +30,8 @@ function(velmora_e2e module)
     else()
         add_test(NAME ${names} COMMAND ${command})
     endif()
-    set_tests_properties(${names} PROPERTIES TIMEOUT ${e2e_TIMEOUT} SKIP_RETURN_CODE 77
+    # Seconds each rather than the window tests' fractions: started before them.
+    set_tests_properties(${names} PROPERTIES TIMEOUT ${e2e_TIMEOUT} SKIP_RETURN_CODE 77 COST 10
         ENVIRONMENT "PYTHONDONTWRITEBYTECODE=1")
 endfunction()
 

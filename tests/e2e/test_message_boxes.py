@@ -8,29 +8,15 @@ so keeps the stake, so the next reset asks again. The sheet's own window destroy
 program, as "Х" does."""
 import pytest
 
-
-def no_stake(sheet):
-    sheet.click("Fake1")
-
-
-def reset_question(sheet):
-    sheet.click("Stavka1")
-    sheet.type("10")
-    sheet.click("Fake1")
-
-
-def input_error(sheet):
-    sheet.click("NameBatleMan1")
-    sheet.key("ctrl+a", "BackSpace")
-    sheet.click("Win1")
+from harness import raise_input_error, raise_no_stake, raise_question
 
 
 # name, how it is raised, its title (the question has none), what raises the next box once it
 # is answered with its Escape answer, and that box's title.
 BOXES = [
-    ("no-stake", no_stake, "velmora", no_stake, "velmora"),
-    ("reset-question", reset_question, "", no_stake, ""),  # the stake is kept: asked again
-    ("input-error", input_error, "velmora", no_stake, "velmora"),
+    ("no-stake", raise_no_stake, "velmora", raise_no_stake, "velmora"),
+    ("reset-question", lambda sheet: raise_question(sheet, stake="10"), "", raise_question, ""),  # the stake kept
+    ("input-error", raise_input_error, "velmora", raise_no_stake, "velmora"),
 ]
 
 
@@ -62,16 +48,14 @@ def check_box(box, sheet, title):
 @pytest.mark.parametrize("ending", ["Escape", "destroyed"])
 @pytest.mark.parametrize("name, raise_box, title, raise_next, next_title", BOXES, ids=[b[0] for b in BOXES])
 def test_box(sheet, shots, name, raise_box, title, raise_next, next_title, ending):
-    raise_box(sheet)
-    box = sheet.box()
+    box = sheet.box(raise_box)
     check_box(box, sheet, title)
     if ending == "Escape":
         box.screenshot(shots / f"box-{name}.png")
         box.answer("Escape")
     else:
         box.destroy()
-    raise_next(sheet)
-    again = sheet.box()
+    again = sheet.box(raise_next)
     assert (again.text("_NET_WM_NAME") or "") == next_title
     again.answer("Escape")
     assert sheet.close() == 0

@@ -8,7 +8,7 @@ Russian session, a sheet settled with the mouse and keyboard and its looks check
 About link opened through the shell (Wine's shell hands it to a stand-in xdg-open that writes
 it down); the three message boxes (the question untitled); "Х"; then a silent uninstall that
 leaves nothing of the program."""
-from harness import LOOKS, check_look, expect, wait_for
+from harness import LOOKS, check_look, expect, raise_input_error, raise_no_stake, raise_question, wait_for
 
 # Exactly what the program loads, its licences and the uninstaller (of Qt's translations only the
 # Russian one is named: all of them ship).
@@ -21,24 +21,10 @@ INSTALLED = {
 ADDRESS = "https://orvanel.example/"
 
 
-def raise_no_stake(sheet):
-    sheet.click("Fake3")  # row 3 has no stake
-
-
-def raise_question(sheet):
-    sheet.click("Fake1")  # row 1 stakes 6
-
-
-def raise_input_error(sheet):
-    sheet.click("NameBatleMan1")
-    sheet.key("ctrl+a", "BackSpace")
-    sheet.click("Win1")
-
-
 # name, how it is raised, its title, the key that answers it
 BOXES = [
-    ("no-stake", raise_no_stake, "velmora", "Return"),
-    ("reset-question", raise_question, "", "Escape"),
+    ("no-stake", lambda sheet: raise_no_stake(sheet, row=3), "velmora", "Return"),  # row 3 has no stake
+    ("reset-question", raise_question, "", "Escape"),  # row 1 stakes 6
     ("input-error", raise_input_error, "velmora", "Return"),
 ]
 
@@ -73,8 +59,7 @@ def test_installed_package(x11, wine, given, shots):
     sheet.wait_without("Orvanel", "red")
 
     for name, raise_box, title, key in BOXES:
-        raise_box(sheet)
-        box = sheet.box()
+        box = sheet.box(raise_box)
         # Mapped and framed; painted a moment later.
         wait_for(lambda: False, 1.0)
         assert (box.text("_NET_WM_NAME") or "") == title, f"{name}: titled {box.text('_NET_WM_NAME')!r}"

@@ -18,7 +18,11 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 commit_time=1797000000 # 2026-12-11
 start=$SECONDS
-quiet() { "$@" >"$work/log" 2>&1 || { cat "$work/log"; return 1; }; }
+quiet() { # LOG COMMAND...
+    local log=$1
+    shift
+    "$@" >"$log" 2>&1 || { cat "$log"; return 1; }
+}
 
 checkout() { # DIR [TOUCH_DATE]: the tracked and new files of SOURCE_DIR, committed at commit_time
     mkdir "$1"
@@ -29,10 +33,12 @@ checkout() { # DIR [TOUCH_DATE]: the tracked and new files of SOURCE_DIR, commit
     GIT_AUTHOR_DATE=@$commit_time GIT_COMMITTER_DATE=@$commit_time git -C "$1" -c user.name=Velmora \
         -c user.email=velmora@orvanel.example commit -q -m checkout
 }
-build() { # DIR: configure, build and pack the release program
-    quiet cmake -S "$1" -B "$1/build" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF
-    quiet cmake --build "$1/build" -j "${CMAKE_BUILD_PARALLEL_LEVEL:-3}"
-    (cd "$1/build" && quiet cpack -G DEB)
+build() { # DIR: configure and build the release program
+    quiet "$1.log" cmake -S "$1" -B "$1/build" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF
+    quiet "$1.log" cmake --build "$1/build" -j "${CMAKE_BUILD_PARALLEL_LEVEL:-3}"
+}
+pack() { # DIR
+    (cd "$1/build" && quiet "$1.log" cpack -G DEB)
 }
 package_time() { # DEB: the time of the first file in its data archive, in seconds
     dpkg-deb --fsys-tarfile "$1" | tar -t -v --full-time | head -1 | awk '{print $4 " " $5}' \
@@ -41,9 +47,14 @@ package_time() { # DEB: the time of the first file in its data archive, in secon
 
 checkout "$work/a"
 checkout "$work/b" "2003-04-05 06:07:08"
-build "$work/a"
+# The two builds side by side; the packing one after the other.
+build "$work/a" &
+built_a=$!
+build "$work/b" || { wait "$built_a"; exit 1; }
+wait "$built_a"
+pack "$work/a"
 sleep 1 # packed in another second
-build "$work/b"
+pack "$work/b"
 deb=velmora_${version}_$(dpkg --print-architecture).deb
 a=$work/a/build/$deb b=$work/b/build/$deb
 status=0
@@ -63,7 +74,7 @@ fi
     || { echo "FAIL the files are dated $(package_time "$a"), not at the commit $commit_time"; status=1; }
 
 rm -rf "$work/b/.git"
-(cd "$work/b/build" && quiet cpack -G DEB)
+pack "$work/b"
 changelog_time=$(dpkg-parsechangelog -l "$source/packaging/changelog" -STimestamp)
 [[ $(package_time "$b") == "$changelog_time" ]] && echo "ok   outside git, the files are dated at the changelog's entry" \
     || { echo "FAIL outside git, the files are dated $(package_time "$b"), not $changelog_time"; status=1; }
