@@ -747,8 +747,9 @@ class Window:
     def answer(self, key, timeout=10.0):
         """Answers a box with a key and waits until it is gone. The key comes a double-click
         interval after the box was found: a box takes no press that came before it could be
-        read."""
-        time.sleep(double_click_interval(self.session) / 1000)
+        read. Under Wine the program has Windows' interval, 500 ms unless set otherwise, so
+        the wait is the longer of the two."""
+        time.sleep(max(double_click_interval(self.session), 500) / 1000)
         self.activate()
         self.key(key)
         expect(lambda: not self.exists(), f"the box did not close on {key}", timeout)
