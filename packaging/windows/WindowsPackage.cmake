@@ -60,9 +60,12 @@ set(CPACK_PACKAGE_FILE_NAME ${VELMORA_WINDOWS_PACKAGE})
 set(CPACK_PACKAGE_INSTALL_DIRECTORY Velmora)
 # A 64-bit installer for the 64-bit program: it runs where the program runs (also on a 64-bit-only
 # Wine) and installs into the native program folder and registry.
-set(CPACK_NSIS_DEFINES "Target amd64-unicode")
 set(CPACK_NSIS_INSTALL_ROOT "$PROGRAMFILES64")
 set(CPACK_PACKAGE_INSTALL_REGISTRY_KEY Velmora)
+# The project's own steps (installer.nsh.in, which names the key) come in at the top of CPack's
+# script, after the 64-bit target.
+configure_file(${CMAKE_CURRENT_LIST_DIR}/installer.nsh.in ${PROJECT_BINARY_DIR}/installer.nsh @ONLY)
+set(CPACK_NSIS_DEFINES "Target amd64-unicode\n!include '${PROJECT_BINARY_DIR}/installer.nsh'")
 set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSES/MIT.txt)
 # One Start-menu entry, "Velmora", with the icon the program carries.
 set(CPACK_PACKAGE_EXECUTABLES velmora Velmora)
@@ -73,10 +76,16 @@ set(CPACK_NSIS_PACKAGE_NAME Velmora)
 set(CPACK_NSIS_MUI_ICON ${VELMORA_ICO})
 set(CPACK_NSIS_MUI_UNIICON ${VELMORA_ICO})
 set(CPACK_NSIS_URL_INFO_ABOUT ${PROJECT_HOMEPAGE_URL})
-set(CPACK_NSIS_ENABLE_UNINSTALL_BEFORE_INSTALL ON)
+# Installing again writes over the installed files: nothing is removed first, and the running
+# program is closed before any file is written (or removed, by the uninstaller).
+set(CPACK_NSIS_EXTRA_PREINSTALL_COMMANDS "Call VelmoraClosed")
+set(CPACK_NSIS_EXTRA_INSTALL_COMMANDS "Call VelmoraRegister")
+# The finish page offers to start the program ("Запустить Velmora").
+set(CPACK_NSIS_MUI_FINISHPAGE_RUN velmora.exe)
 # CPack's uninstaller removes the program's registry key but leaves the vendor's key above it,
 # empty: both go here, before CPack's own removal (which the shortcuts do not need: the
 # uninstaller has read their folder already).
 set(CPACK_NSIS_EXTRA_UNINSTALL_COMMANDS "
+  Call un.VelmoraClosed
   DeleteRegKey SHCTX 'Software\\\\${CPACK_PACKAGE_VENDOR}\\\\${CPACK_PACKAGE_INSTALL_REGISTRY_KEY}'
   DeleteRegKey /ifempty SHCTX 'Software\\\\${CPACK_PACKAGE_VENDOR}'")
