@@ -52,6 +52,7 @@ bool DoubleClickGuard::eventFilter(QObject* watched, QEvent* event)
     case QEvent::Show:
         shown_ = window;
         shownDuring_ = burst_;
+        shownAt_.start();
         return false;
     case QEvent::MouseButtonPress:
         if (static_cast<QMouseEvent*>(event)->flags().testFlag(Qt::MouseEventCreatedDoubleClick))
@@ -73,21 +74,24 @@ bool DoubleClickGuard::eventFilter(QObject* watched, QEvent* event)
 bool DoubleClickGuard::KeepsBack(QWindow* window, const QInputEvent& press)
 {
     const QStyleHints* hints = QGuiApplication::styleHints();
+    const int interval = hints->mouseDoubleClickInterval();
     const auto* key = press.type() == QEvent::KeyPress ? static_cast<const QKeyEvent*>(&press) : nullptr;
     // A repeat is a held key's only where it repeats the latest press: Qt's
     // windows platform marks as a repeat any press of a key whose release it
     // never saw (the release of a key that closed a box can go with the box).
     const bool held = key && key->isAutoRepeat() && key->key() == lastKey_;
     // Unsigned: a time before the last one (a clock that wrapped) begins a burst.
-    const bool continues
-        = burst_ > 0 && (held || press.timestamp() - lastPress_ < ulong(hints->mouseDoubleClickInterval()));
+    const bool continues = burst_ > 0 && (held || press.timestamp() - lastPress_ < ulong(interval));
     if (!continues) {
         ++burst_;
         clicked_ = false;
     }
     lastPress_ = press.timestamp();
     lastKey_ = key ? key->key() : 0;
-    bool keep = continues && window == shown_ && shownDuring_ == burst_;
+    // A box takes no press of the burst that showed it, nor any within the
+    // interval of its appearing. (The sheet itself appears before any press.)
+    const bool shownAfterAPress = window == shown_ && shownDuring_ > 0;
+    bool keep = shownAfterAPress && (shownDuring_ == burst_ || !shownAt_.hasExpired(interval));
     if (key)
         return keep;
 

@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include <QElapsedTimer>
 #include <QList>
 #include <QObject>
 #include <QPointF>
@@ -29,9 +30,12 @@ namespace sheet {
 //    nothing;
 //  - a window shown during the burst (a box) takes none of its presses;
 //  - a control that takes a burst as one click takes only its first press.
-// The release of a press kept back is kept back too. Single clicks, double
-// clicks on one control (a word selected in a name field) and typing in one
-// window pass as they come.
+// Nor does a box take any press within the interval of its appearing, on the
+// program's own clock: a box slow to come (after a huge stake was settled)
+// finds presses waiting that were made before it could be read. The release
+// of a press kept back is kept back too. Single clicks, double clicks on one
+// control (a word selected in a name field) and typing in one window pass as
+// they come.
 class DoubleClickGuard final : public QObject {
 public:
     // Judges the presses of every window of the application while it lives.
@@ -50,9 +54,11 @@ private:
     quint64 burst_ = 0; // the latest burst's number; 0 before the first press
     ulong lastPress_ = 0; // the time of its latest press
     int lastKey_ = 0; // that press's key; 0 for a mouse button
-    // The window shown last, and the burst during which it was shown.
+    // The window shown last, the burst during which it was shown (0: before
+    // any press, the sheet itself), and since when.
     QPointer<QWindow> shown_;
     quint64 shownDuring_ = 0;
+    QElapsedTimer shownAt_;
     // Where the burst's clicks began (global), and the control under it then.
     bool clicked_ = false;
     QPointF spot_;

@@ -33,7 +33,6 @@ void SteadyCursorInHugeFields(QWidget& area)
     QObject::connect(qApp, &QApplication::focusChanged, &area, refresh);
     for (const QLineEdit* edit : area.findChildren<QLineEdit*>())
         QObject::connect(edit, &QLineEdit::textChanged, &area, refresh);
-    QObject::connect(&area, &QObject::destroyed, [] { SetBlinking(true); });
 }
 
 } // namespace sheet

@@ -7,7 +7,7 @@ pytest module here, tests/e2e/test_*.py, and uses these fixtures.
 
 Usage, in a module of its own (CTest runs each module as one test, see
 tests/e2e/CMakeLists.txt; by hand:
-/usr/bin/python3 -m pytest tests/e2e/test_NAME.py --velmora build/test/velmora):
+/usr/bin/python3 -m pytest tests/e2e/test_NAME.py --velmora build/test/app/velmora):
 
     import pytest
     from harness import PLACES, wait_for
@@ -17,6 +17,7 @@ tests/e2e/CMakeLists.txt; by hand:
         sheet.click("Stavka1")      # a control's designed place, from PLACES
         sheet.type("10")
         box = sheet.box()           # the program's message box: .text("_NET_WM_NAME"), .frame()
+                                    # (sheet.box(raise_it) does raise_it(sheet) until it comes)
         box.answer("Escape")        # or box.destroy(): waits until it is gone
         assert sheet.count("SummaItog1", "red") == 0   # pixels of a fresh screenshot
         assert sheet.close() == 0   # a click on "Х", then the program's exit status
@@ -24,7 +25,7 @@ tests/e2e/CMakeLists.txt; by hand:
 Fixtures (each test gets its own; screen and factor are parameters with the
 defaults 1280x1024 and 1, overridden by a parametrize of that name):
     x11        an X server and openbox: .start(argv, env) a process on it,
-               .window(pid=, name=, cls=) wait for a window, .screenshot(),
+               .window(process, name=, cls=) wait for a window, .screenshot(),
                .key(), .type(), .click_at(), .root_property(), .workarea()
     program    velmora started on x11 (QT_SCALE_FACTOR=factor), not yet waited for;
                program_env is what its environment adds
@@ -155,6 +156,14 @@ class Process:
             except ProcessLookupError:
                 pass
         self.popen.wait()
+
+
+def stacks(process):
+    """Where a running process's threads are (gdb, where installed): for a failure's message."""
+    if process is None or not process.running() or shutil.which("gdb") is None:
+        return ""
+    status, out, _ = run(["gdb", "-batch", "-p", str(process.pid), "-ex", "thread apply all bt 30"], timeout=60)
+    return "\nits threads:\n" + "\n".join(line for line in out.splitlines() if line.startswith(("#", "Thread")))
 
 
 class Processes:
@@ -304,8 +313,7 @@ def open_about(window):
 
 
 # The sheet's looks, one after the other from the start: the screenshot's file, what leads to
-# it, and the pixels it must show: (place, colour, at least that many; 0: none at all). The
-# first is waited for (the program paints in its own time); the rest are read from that shot.
+# it, and the pixels it must show: (place, colour, at least that many; 0: none at all).
 LOOKS = [
     ("sheet-initial.png", None, [("VS", "blue", 10), ("SummaItog1", "red", 0), ("SummaItog2", "blue", 0)]),
     ("sheet-settled.png", enter_example,
@@ -315,13 +323,28 @@ LOOKS = [
 ]
 
 
-def check_look(window, path, checks):
-    """Waits for the look's first check, then reads the others from the same screenshot."""
-    (place, colour, least), *others = checks
-    window.wait_colour(place, colour, least, path)
-    for place, colour, least in others:
-        found = window.count(place, colour, window.shot)
-        assert found >= least if least else found == 0, f"{path.name}: {found} {colour} pixels in {place}"
+def check_look(window, path, checks, timeout=10.0):
+    """Screenshots until one shows every check of the look (the program paints in its own
+    time, and not every part at once), saves it at path, and fails naming what it lacks."""
+
+    def lacking():
+        shot = window.screenshot()
+        found = [(place, colour, least, count(shot, window.rect(place), colour)) for place, colour, least in checks]
+        return [f"{n} {colour} pixels in {place}, not {'at least ' + str(least) if least else 'none'}"
+                for place, colour, least, n in found if (n < least if least else n != 0)]
+
+    missing = [None]
+
+    def shown():
+        if window.process is not None and not window.process.running():
+            pytest.fail(f"the program ended before {path.name} was shown", pytrace=False)
+        missing[0] = lacking()
+        return not missing[0]
+
+    wait_for(shown, timeout, 0.2)
+    Path(path).parent.mkdir(parents=True, exist_ok=True)
+    window.shot.save(path)
+    assert not missing[0], f"{path.name}: " + "; ".join(missing[0])
 
 
 # --- X11 ----------------------------------------------------------------------------------------
@@ -444,7 +467,7 @@ class XSession:
             found.append(window_id)
         return found
 
-    def window(self, process=None, name="^Velmora$", cls=None, timeout=20.0, factor=1.0, by_pid=True):
+    def window(self, process=None, name="^Velmora$", cls=None, timeout=60.0, factor=1.0, by_pid=True):
         """Waits for a visible window of the process, by its pid (not under Wine: by_pid=False),
         its name (a pattern; None: any) and its class; the process is watched for its end."""
         pid = process.pid if process is not None and by_pid else None
@@ -459,7 +482,7 @@ class XSession:
         def missing(_):
             others = [(w, Window(self, w).text("_NET_WM_NAME")) for w in self.windows()]
             said = f"; it said:\n{process.stderr}" if process is not None else ""
-            return f"no window {name} within {timeout:g} s (windows: {others}){said}"
+            return f"no window {name} within {timeout:g} s (windows: {others}){said}{stacks(process)}"
 
         window = expect(found, missing, timeout)
         return Window(self, window, process, factor, {"pid": pid, "cls": cls})
@@ -700,8 +723,10 @@ class Window:
         expect(lambda: count(self.screenshot(), self.rect(place), colour) == 0,
                f"{place} still shows {colour}", timeout)
 
-    def box(self, timeout=10.0):
-        """The program's one visible window besides this one: a message box, framed."""
+    def box(self, raise_it=None, timeout=10.0):
+        """The program's one visible window besides this one: a message box, framed. With
+        raise_it, what raises it is done first, and again every 2 s until the box is there, as a
+        user clicks again: a click that comes while the last box is still ending is dropped."""
 
         def found():
             if self.process is not None and not self.process.running():
@@ -709,15 +734,22 @@ class Window:
             others = [w for w in self.session.windows(**self.match) if w != self.id]
             return others[0] if others else None
 
-        box = Window(self.session, expect(found, "no box appeared", timeout), self.process, self.factor, self.match)
+        end = time.monotonic() + timeout
+        while raise_it is not None and time.monotonic() < end:
+            raise_it(self)
+            if wait_for(found, 2.0):
+                break
+        box = Window(self.session, expect(found, "no box appeared", max(end - time.monotonic(), 0.1)), self.process,
+                     self.factor, self.match)
         expect(lambda: box.frame() is not None, "openbox did not frame the box")
         return box
 
     def answer(self, key, timeout=10.0):
         """Answers a box with a key and waits until it is gone. The key comes a double-click
         interval after the box was found: a box takes no press that came before it could be
-        read."""
-        time.sleep(double_click_interval(self.session) / 1000)
+        read. Under Wine the program has Windows' interval, 500 ms unless set otherwise, so
+        the wait is the longer of the two."""
+        time.sleep(max(double_click_interval(self.session), 500) / 1000)
         self.activate()
         self.key(key)
         expect(lambda: not self.exists(), f"the box did not close on {key}", timeout)

@@ -48,16 +48,14 @@ def check_box(box, sheet, title):
 @pytest.mark.parametrize("ending", ["Escape", "destroyed"])
 @pytest.mark.parametrize("name, raise_box, title, raise_next, next_title", BOXES, ids=[b[0] for b in BOXES])
 def test_box(sheet, shots, name, raise_box, title, raise_next, next_title, ending):
-    raise_box(sheet)
-    box = sheet.box()
+    box = sheet.box(raise_box)
     check_box(box, sheet, title)
     if ending == "Escape":
         box.screenshot(shots / f"box-{name}.png")
         box.answer("Escape")
     else:
         box.destroy()
-    raise_next(sheet)
-    again = sheet.box()
+    again = sheet.box(raise_next)
     assert (again.text("_NET_WM_NAME") or "") == next_title
     again.answer("Escape")
     assert sheet.close() == 0

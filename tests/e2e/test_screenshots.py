@@ -13,4 +13,5 @@ def test_looks(sheet, shots):
             lead(sheet)
         check_look(sheet, shots / name, checks)
     sheet.click("CloseAboutPanel")
+    sheet.wait_without("Orvanel", "red")
     assert sheet.close() == 0

@@ -59,8 +59,7 @@ def test_installed_package(x11, wine, given, shots):
     sheet.wait_without("Orvanel", "red")
 
     for name, raise_box, title, key in BOXES:
-        raise_box(sheet)
-        box = sheet.box()
+        box = sheet.box(raise_box)
         # Mapped and framed; painted a moment later.
         wait_for(lambda: False, 1.0)
         assert (box.text("_NET_WM_NAME") or "") == title, f"{name}: titled {box.text('_NET_WM_NAME')!r}"

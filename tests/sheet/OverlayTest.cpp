@@ -7,6 +7,7 @@
 #include <QFrame>
 #include <QImageReader>
 #include <QSignalSpy>
+#include <QStyleHints>
 
 using sheettest::ShownBox;
 
@@ -169,37 +170,58 @@ private slots:
     }
 
     // "Вернуться" lies over "Х" and over the last row's reset button: a
-    // double click on it hides the overlay with its first click and must not
-    // press what that uncovered.
-    void aDoubleClickPressesNothingItsFirstClickUncovered_data()
+    // double click on it, or a longer burst of clicks (each within the
+    // double-click interval of the one before), hides the overlay with its
+    // first click, and none of its later presses may press what that
+    // uncovered.
+    void aBurstPressesNothingItsFirstClickUncovered_data()
     {
         QTest::addColumn<QString>("open");
         QTest::addColumn<QString>("back");
         QTest::addColumn<QString>("under");
+        QTest::addColumn<int>("clicks");
+        QTest::addColumn<int>("gap"); // between presses, in ms
+        QTest::addColumn<bool>("drift"); // the later presses the double-click distance right of and below the first
         // clang-format off
-        QTest::newRow("help over Х") << "HelpInf" << "CloseHelpPanel" << "ForClose";
-        QTest::newRow("About over Х") << "About" << "CloseAboutPanel" << "ForClose";
-        QTest::newRow("help over the last reset") << "HelpInf" << "CloseHelpPanel" << "Fake7";
-        QTest::newRow("About over the last reset") << "About" << "CloseAboutPanel" << "Fake7";
+        QTest::newRow("help over Х") << "HelpInf" << "CloseHelpPanel" << "ForClose" << 2 << 1 << false;
+        QTest::newRow("About over Х") << "About" << "CloseAboutPanel" << "ForClose" << 2 << 1 << false;
+        QTest::newRow("help over the last reset") << "HelpInf" << "CloseHelpPanel" << "Fake7" << 2 << 1 << false;
+        QTest::newRow("About over the last reset") << "About" << "CloseAboutPanel" << "Fake7" << 2 << 1 << false;
+        QTest::newRow("help over Х, 3 clicks 40 ms apart") << "HelpInf" << "CloseHelpPanel" << "ForClose" << 3 << 40 << false;
+        QTest::newRow("About over Х, 3 clicks 150 ms apart") << "About" << "CloseAboutPanel" << "ForClose" << 3 << 150 << false;
+        QTest::newRow("help over Х, 5 clicks 100 ms apart") << "HelpInf" << "CloseHelpPanel" << "ForClose" << 5 << 100 << false;
+        QTest::newRow("About over the last reset, 3 clicks 40 ms apart") << "About" << "CloseAboutPanel" << "Fake7" << 3 << 40 << false;
+        QTest::newRow("help over the last reset, 5 clicks 100 ms apart") << "HelpInf" << "CloseHelpPanel" << "Fake7" << 5 << 100 << false;
+        QTest::newRow("help over Х, 3 clicks 40 ms apart, drifting") << "HelpInf" << "CloseHelpPanel" << "ForClose" << 3 << 40 << true;
         // clang-format on
     }
 
-    void aDoubleClickPressesNothingItsFirstClickUncovered()
+    void aBurstPressesNothingItsFirstClickUncovered()
     {
         QFETCH(QString, open);
         QFETCH(QString, back);
         QFETCH(QString, under);
+        QFETCH(int, clicks);
+        QFETCH(int, gap);
+        QFETCH(bool, drift);
         sheet_.Click(open);
         const QRect overlap = WindowRect(back).intersected(WindowRect(under));
         QVERIFY(!overlap.isEmpty());
+        const int distance = drift ? QGuiApplication::styleHints()->mouseDoubleClickDistance() : 0;
+        const QPoint later = overlap.center() + QPoint(distance, distance);
+        QVERIFY(overlap.contains(later));
         QSignalSpy pressed(sheet_.Button(under), &QAbstractButton::pressed);
-        QTest::mouseDClick(sheet_.form()->windowHandle(), Qt::LeftButton, {}, overlap.center());
+        QWindow* window = sheet_.form()->windowHandle();
+        sheettest::Hand hand;
+        for (int i = 0; i < clicks; ++i)
+            hand.Click(window, i == 0 ? overlap.center() : later, i * gap);
         QVERIFY(!sheet_.Find(back)->isVisible());
         QCOMPARE(pressed.count(), 0);
         QVERIFY(sheet_.form()->isVisible());
         QCOMPARE(sheet_.boxes().Take(), QList<ShownBox>());
-        // The control uncovered takes the next click.
-        QTest::mouseClick(sheet_.form()->windowHandle(), Qt::LeftButton, {}, overlap.center());
+        // The control uncovered takes the next click, an interval after the
+        // burst's last: it begins a burst of its own.
+        hand.Click(window, overlap.center(), (clicks - 1) * gap + QApplication::doubleClickInterval());
         QCOMPARE(pressed.count(), 1);
         if (under == "ForClose") {
             QTRY_VERIFY(!sheet_.form()->isVisible());

@@ -3,13 +3,14 @@
 
 // Bursts of presses (each within the platform's double-click interval of the
 // one before, by the events' own times): a burst presses nothing its own
-// presses put under the pointer or the focus, and only that.
+// presses put under the pointer or the focus, and only that. (What a burst
+// on an overlay's "Вернуться" uncovers: OverlayTest.)
 #include "SheetFixture.h"
 
+#include <QElapsedTimer>
 #include <QSignalSpy>
 
 using sheettest::Hand;
-using sheettest::ShownBox;
 
 namespace {
 
@@ -39,69 +40,16 @@ class PressBurstTest : public QObject {
 private:
     sheettest::SheetFixture sheet_;
 
-    // A control's place in the window.
-    QRect WindowRect(const QString& name) const
+    QPoint Middle(const QString& name) const
     {
         const QWidget* control = sheet_.Find(name);
-        return {sheet_.WindowPoint(control, {}), control->size()};
+        return sheet_.WindowPoint(control, control->rect().center());
     }
-
-    QPoint Middle(const QString& name) const { return WindowRect(name).center(); }
 
 private slots:
     void init() { QVERIFY(sheet_.Open()); }
 
     void cleanup() { QCOMPARE(sheet_.Close(), QString()); }
-
-    // "Вернуться" lies over "Х" and over the last row's reset button: the
-    // burst's first click hides the overlay, and none of its later presses
-    // may press what that uncovered.
-    void aBurstPressesNothingItsFirstClickUncovered_data()
-    {
-        QTest::addColumn<QString>("open");
-        QTest::addColumn<QString>("back");
-        QTest::addColumn<QString>("under");
-        QTest::addColumn<int>("clicks");
-        QTest::addColumn<int>("gap"); // between presses, in ms
-        // clang-format off
-        QTest::newRow("help over Х, 3 clicks 40 ms apart") << "HelpInf" << "CloseHelpPanel" << "ForClose" << 3 << 40;
-        QTest::newRow("About over Х, 3 clicks 150 ms apart") << "About" << "CloseAboutPanel" << "ForClose" << 3 << 150;
-        QTest::newRow("help over Х, 5 clicks 100 ms apart") << "HelpInf" << "CloseHelpPanel" << "ForClose" << 5 << 100;
-        QTest::newRow("About over the last reset, 3 clicks 40 ms apart") << "About" << "CloseAboutPanel" << "Fake7" << 3 << 40;
-        QTest::newRow("help over the last reset, 5 clicks 100 ms apart") << "HelpInf" << "CloseHelpPanel" << "Fake7" << 5 << 100;
-        // clang-format on
-    }
-
-    void aBurstPressesNothingItsFirstClickUncovered()
-    {
-        QFETCH(QString, open);
-        QFETCH(QString, back);
-        QFETCH(QString, under);
-        QFETCH(int, clicks);
-        QFETCH(int, gap);
-        sheet_.Click(open);
-        const QPoint point = WindowRect(back).intersected(WindowRect(under)).center();
-        QCOMPARE(sheet_.form()->childAt(point), sheet_.Find(back));
-        QSignalSpy pressed(sheet_.Button(under), &QAbstractButton::pressed);
-        QWindow* window = sheet_.form()->windowHandle();
-        Hand hand;
-        for (int i = 0; i < clicks; ++i)
-            hand.Click(window, point, i * gap);
-        QVERIFY(!sheet_.Find(back)->isVisible());
-        QCOMPARE(sheet_.form()->childAt(point), sheet_.Find(under));
-        QCOMPARE(pressed.count(), 0);
-        QCOMPARE(sheet_.boxes().Take(), QList<ShownBox>());
-        // A press an interval after the burst's last begins a burst of its own.
-        hand.Click(window, point, (clicks - 1) * gap + Interval());
-        QCOMPARE(pressed.count(), 1);
-        if (under == "ForClose") {
-            QTRY_VERIFY(!sheet_.form()->isVisible());
-        } else {
-            const QList<ShownBox> shown = sheet_.boxes().Take();
-            QCOMPARE(shown.size(), 1);
-            QCOMPARE(shown[0].text, QString("Ставка не назначена!"));
-        }
-    }
 
     // Quick clicks at other places, and typing in one window, are the
     // operator's own: a burst keeps back only what it uncovered.
@@ -152,24 +100,30 @@ private slots:
     // The steps, each "how ms": "key NAME" presses Return or Space into
     // the window with the focus, "held Return" is a repeat of a held key,
     // "click" clicks the opening control (the first step) or the box's
-    // default button. The first step opens the box.
+    // default button. The first step opens the box. Late: the program gets
+    // to the later steps an interval after the box appeared, as a busy one
+    // does; they are judged by their own times.
     void aBoxTakesNoPressOfTheBurstThatOpenedIt_data()
     {
         QTest::addColumn<QString>("stake"); // row 7's
         QTest::addColumn<QString>("opener");
         QTest::addColumn<QString>("text");
         QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<bool>("late");
         const QString question = "Вы уверены что хотите сбросить данную ставку?";
         // clang-format off
-        QTest::newRow("Enter twice, 30 ms apart") << "5" << "Fake7" << question << QStringList{"key-Return 0", "key-Return 30"};
-        QTest::newRow("Enter twice, 200 ms apart") << "5" << "Fake7" << question << QStringList{"key-Return 0", "key-Return 200"};
-        QTest::newRow("Enter, then Space") << "5" << "Fake7" << question << QStringList{"key-Return 0", "key-Space 150"};
-        QTest::newRow("a click, then Enter") << "5" << "Fake7" << question << QStringList{"click 0", "key-Return 150"};
-        QTest::newRow("a click, then a click on Yes") << "5" << "Fake7" << question << QStringList{"click 0", "click 150"};
-        QTest::newRow("Enter three times, 300 ms apart") << "5" << "Fake7" << question << QStringList{"key-Return 0", "key-Return 300", "key-Return 600"};
-        QTest::newRow("Enter held") << "5" << "Fake7" << question << QStringList{"key-Return 0", "held-Return 700", "held-Return 730"};
-        QTest::newRow("no stake: Enter twice") << "" << "Fake7" << "Ставка не назначена!" << QStringList{"key-Return 0", "key-Return 100"};
-        QTest::newRow("faulty ratio: a click, then Space") << "x" << "Win1" << "Допущена ошибка при вводе информации!" << QStringList{"click 0", "key-Space 100"};
+        QTest::newRow("Enter twice, 30 ms apart") << "5" << "Fake7" << question << QStringList{"key-Return 0", "key-Return 30"} << false;
+        QTest::newRow("Enter twice, 200 ms apart") << "5" << "Fake7" << question << QStringList{"key-Return 0", "key-Return 200"} << false;
+        QTest::newRow("Enter, then Space") << "5" << "Fake7" << question << QStringList{"key-Return 0", "key-Space 150"} << false;
+        QTest::newRow("a click, then Enter") << "5" << "Fake7" << question << QStringList{"click 0", "key-Return 150"} << false;
+        QTest::newRow("a click, then a click on Yes") << "5" << "Fake7" << question << QStringList{"click 0", "click 150"} << false;
+        QTest::newRow("Enter three times, 300 ms apart") << "5" << "Fake7" << question << QStringList{"key-Return 0", "key-Return 300", "key-Return 600"} << false;
+        QTest::newRow("Enter held") << "5" << "Fake7" << question << QStringList{"key-Return 0", "held-Return 700", "held-Return 730"} << false;
+        QTest::newRow("no stake: Enter twice") << "" << "Fake7" << "Ставка не назначена!" << QStringList{"key-Return 0", "key-Return 100"} << false;
+        QTest::newRow("faulty ratio: a click, then Space") << "x" << "Win1" << "Допущена ошибка при вводе информации!" << QStringList{"click 0", "key-Space 100"} << false;
+        QTest::newRow("Enter twice, 200 ms apart, taken late") << "5" << "Fake7" << question << QStringList{"key-Return 0", "key-Return 200"} << true;
+        QTest::newRow("a click, then Enter, taken late") << "5" << "Fake7" << question << QStringList{"click 0", "key-Return 150"} << true;
+        QTest::newRow("Enter held, taken late") << "5" << "Fake7" << question << QStringList{"key-Return 0", "held-Return 700"} << true;
         // clang-format on
     }
 
@@ -179,26 +133,45 @@ private slots:
         QFETCH(QString, opener);
         QFETCH(QString, text);
         QFETCH(QStringList, steps);
+        QFETCH(bool, late);
         sheet_.Type("Stavka7", stake);
         sheet_.Find(opener)->setFocus(Qt::TabFocusReason);
         Hand hand;
         const auto step
             = [&](QWindow* window, QPoint click, const QString& how) { return Press(hand, window, click, how); };
         bool openAfterTheBurst = false;
+        QElapsedTimer sinceOpening;
         sheet_.realBoxes().Expect([&](QMessageBox& box) {
             int last = 0;
             // Yes for the question, OK for the plain boxes.
             QAbstractButton* answer
                 = box.button(box.standardButtons().testFlag(QMessageBox::Yes) ? QMessageBox::Yes : QMessageBox::Ok);
+            if (late)
+                QTest::qWait(Interval());
             for (const QString& how : steps.mid(1))
                 last = step(box.windowHandle(), answer->mapTo(&box, answer->rect().center()), how);
             openAfterTheBurst = box.isVisible() && !box.clickedButton();
-            // After the burst Enter answers, with the default button.
+            // Enter an interval later begins a burst of its own, but the box
+            // has not been up that long yet: it was pressed unread. (The box
+            // came after the opening press: a machine so busy that this is
+            // already half an interval ago cannot show it.)
+            if (!late && !sinceOpening.hasExpired(Interval() / 2)) {
+                last += Interval();
+                hand.Key(box.windowHandle(), Qt::Key_Return, last);
+                QVERIFY(box.isVisible() && !box.clickedButton());
+                QTest::qWait(Interval());
+            } else if (!late) {
+                qWarning("the box came too late to be pressed within the interval of its appearing");
+                QTest::qWait(Interval());
+            }
+            // Once the box has been up an interval, Enter an interval after
+            // the last press answers, with the default button.
             hand.Key(box.windowHandle(), Qt::Key_Return, last + Interval());
             QVERIFY(!box.isVisible());
             QCOMPARE(box.clickedButton(), answer);
         });
         QWidget* control = sheet_.Find(opener);
+        sinceOpening.start();
         step(sheet_.form()->windowHandle(), control->mapTo(sheet_.form(), control->rect().center()), steps[0]);
         QCOMPARE(sheet_.realBoxes().seen().size(), 1);
         QCOMPARE(sheet_.realBoxes().seen()[0].text, text);

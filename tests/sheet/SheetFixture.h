@@ -179,7 +179,7 @@ private:
     void Poll()
     {
         QWidget* modal = QApplication::activeModalWidget();
-        if (!modal)
+        if (!modal || answering_)
             return;
         auto* box = qobject_cast<QMessageBox*>(modal);
         if (!box) {
@@ -203,13 +203,17 @@ private:
         }
         const std::function<void(QMessageBox&)> answer = std::move(answers_.front());
         answers_.pop_front();
+        // A test's answer may wait, and the timer fire again meanwhile.
+        answering_ = true;
         answer(*box);
+        answering_ = false;
     }
 
     QTimer timer_;
     std::deque<std::function<void(QMessageBox&)>> answers_;
     QList<Seen> seen_;
     int otherWindows_ = 0;
+    bool answering_ = false;
 };
 
 // Presses as the platform delivers them, stamped with the times a test
