@@ -10,12 +10,12 @@ namespace sheet {
 
 void ScrollIntoView(QWidget* control)
 {
-    QWidget* parent = control ? control->parentWidget() : nullptr;
+    QWidget* parent = control->parentWidget();
     while (parent && !qobject_cast<QScrollArea*>(parent))
         parent = parent->parentWidget();
-    auto* area = static_cast<QScrollArea*>(parent);
-    if (!area || !area->widget() || !area->widget()->isAncestorOf(control))
+    if (!parent)
         return;
+    auto* area = static_cast<QScrollArea*>(parent);
     const QRect place(control->mapTo(area->widget(), QPoint()), control->size());
     // The far corner first, so that the near one wins where both do not fit.
     area->ensureVisible(place.right() + 1, place.bottom() + 1, 0, 0);
@@ -25,7 +25,7 @@ void ScrollIntoView(QWidget* control)
 void KeepFocusInView(QScrollArea* area)
 {
     QObject::connect(qApp, &QApplication::focusChanged, area, [area](QWidget*, QWidget* now) {
-        if (now && area->widget() && area->widget()->isAncestorOf(now))
+        if (area->widget()->isAncestorOf(now))
             ScrollIntoView(now);
     });
 }

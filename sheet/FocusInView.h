@@ -8,8 +8,9 @@ class QWidget;
 
 namespace sheet {
 
-// Scrolls the area `control` lies in, if it lies in one, so that all of the
-// control is in view; of a control larger than the view, its top left part.
+// Scrolls the area whose scrolled widget holds `control`, if it lies in one,
+// so that all of the control is in view; of a control larger than the view,
+// its top left part.
 void ScrollIntoView(QWidget* control);
 
 // Scrolls every control of the area that takes the focus into view, however
