@@ -13,17 +13,18 @@ namespace {
 
 using std::chrono::milliseconds;
 
+const char* const kProbe = "velmora-probe"; // the probe's connection
+
 // False when the daemon at `address` takes a client and then leaves it
 // unanswered, where a running one answers at once. The connection is a
 // peer's: it does not wait to be registered, as a bus client's would.
 bool Answers(const QByteArray& address, milliseconds deadline)
 {
-    const QString name = QStringLiteral("velmora-probe");
-    const QDBusMessage reply = QDBusConnection::connectToPeer(QString::fromLocal8Bit(address), name)
+    const QDBusMessage reply = QDBusConnection::connectToPeer(QString::fromLocal8Bit(address), kProbe)
                                    .call(QDBusMessage::createMethodCall(QString(), QStringLiteral("/"),
                                              QStringLiteral("org.freedesktop.DBus.Peer"), QStringLiteral("Ping")),
                                        QDBus::Block, int(deadline.count()));
-    QDBusConnection::disconnectFromPeer(name);
+    QDBusConnection::disconnectFromPeer(kProbe);
     return reply.errorName() != QLatin1String("org.freedesktop.DBus.Error.NoReply");
 }
 
@@ -42,10 +43,9 @@ const char* SilentBus(milliseconds deadline)
         QDBusMessage ask = QDBusMessage::createMethodCall(QStringLiteral("org.a11y.Bus"),
             QStringLiteral("/org/a11y/bus"), QStringLiteral("org.a11y.Bus"), QStringLiteral("GetAddress"));
         ask.setAutoStartService(false);
-        const QString name = QStringLiteral("velmora-probe");
-        const QDBusMessage reply = QDBusConnection::connectToBus(QString::fromLocal8Bit(session), name)
+        const QDBusMessage reply = QDBusConnection::connectToBus(QString::fromLocal8Bit(session), kProbe)
                                        .call(ask, QDBus::Block, int(deadline.count()));
-        QDBusConnection::disconnectFromBus(name);
+        QDBusConnection::disconnectFromBus(kProbe);
         if (reply.errorName() == QLatin1String("org.freedesktop.DBus.Error.NoReply"))
             return "the accessibility bus's service";
         accessibility = reply.arguments().value(0).toString().toLocal8Bit();

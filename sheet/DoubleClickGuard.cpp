@@ -75,7 +75,11 @@ bool DoubleClickGuard::KeepsBack(QWindow* window, const QInputEvent& press)
 {
     const QStyleHints* hints = QGuiApplication::styleHints();
     const int interval = hints->mouseDoubleClickInterval();
-    const bool held = press.type() == QEvent::KeyPress && static_cast<const QKeyEvent&>(press).isAutoRepeat();
+    const auto* key = press.type() == QEvent::KeyPress ? static_cast<const QKeyEvent*>(&press) : nullptr;
+    // A repeat is a held key's only where it repeats the latest press: Qt's
+    // windows platform marks as a repeat any press of a key whose release it
+    // never saw (the release of a key that closed a box can go with the box).
+    const bool held = key && key->isAutoRepeat() && key->key() == lastKey_;
     // Unsigned: a time before the last one (a clock that wrapped) begins a burst.
     const bool continues = burst_ > 0 && (held || press.timestamp() - lastPress_ < ulong(interval));
     if (!continues) {
@@ -83,11 +87,12 @@ bool DoubleClickGuard::KeepsBack(QWindow* window, const QInputEvent& press)
         clicked_ = false;
     }
     lastPress_ = press.timestamp();
+    lastKey_ = key ? key->key() : 0;
     // A box takes no press of the burst that showed it, nor any within the
     // interval of its appearing. (The sheet itself appears before any press.)
     const bool shownAfterAPress = window == shown_ && shownDuring_ > 0;
     bool keep = shownAfterAPress && (shownDuring_ == burst_ || !shownAt_.hasExpired(interval));
-    if (press.type() == QEvent::KeyPress)
+    if (key)
         return keep;
 
     const auto& mouse = static_cast<const QMouseEvent&>(press);

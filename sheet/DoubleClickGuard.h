@@ -53,6 +53,7 @@ private:
 
     quint64 burst_ = 0; // the latest burst's number; 0 before the first press
     ulong lastPress_ = 0; // the time of its latest press
+    int lastKey_ = 0; // that press's key; 0 for a mouse button
     // The window shown last, the burst during which it was shown (0: before
     // any press, the sheet itself), and since when.
     QPointer<QWindow> shown_;

@@ -3,6 +3,8 @@
 
 #include "SheetFont.h"
 
+#include <QCoreApplication>
+#include <QDir>
 #include <QFontDatabase>
 
 namespace sheet {
@@ -45,6 +47,13 @@ QString MissingFaceNotice(const QStringList& installed)
     return QStringLiteral("velmora: the sheet's face %1 is not installed, nor %2: its texts overlap in the "
                           "desktop's font. Install it: the package fonts-dejavu-extra on Debian and Ubuntu.")
         .arg(kCondensed, FallbackFamilies().join(QLatin1String(" or ")));
+}
+
+void RegisterShippedFonts()
+{
+    const QDir fonts(QCoreApplication::applicationDirPath() + QStringLiteral("/fonts"));
+    for (const QString& file : fonts.entryList({QStringLiteral("*.ttf")}, QDir::Files))
+        QFontDatabase::addApplicationFont(fonts.filePath(file));
 }
 
 } // namespace sheet

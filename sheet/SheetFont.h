@@ -23,4 +23,10 @@ QStringList FallbackFamilies();
 // one is installed.
 QString MissingFaceNotice(const QStringList& installed);
 
+// Registers, for this process only, the faces in the folder "fonts" beside
+// the program: the Windows package ships DejaVu Sans Condensed there, which
+// Windows lacks; elsewhere fontconfig finds the installed faces. Call once
+// the application object exists, before the window is built.
+void RegisterShippedFonts();
+
 } // namespace sheet

@@ -10,7 +10,6 @@
 // the Windows program, it also sees the faces the program ships.
 #include "Ink.h"
 #include "SheetFont.h"
-#include "ShippedFonts.h"
 
 #include <QFontDatabase>
 #include <QFontMetrics>
@@ -97,7 +96,7 @@ bool HasBitmapStrikes(const QFont& font)
 int main(int argc, char* argv[])
 {
     QGuiApplication app(argc, argv);
-    RegisterShippedFonts();
+    sheet::RegisterShippedFonts();
     for (int i = 1; i < argc; ++i) {
         if (QFontDatabase::addApplicationFont(QString::fromLocal8Bit(argv[i])) < 0)
             std::printf("could not load %s\n", argv[i]);

@@ -80,7 +80,7 @@ set(CPACK_NSIS_URL_INFO_ABOUT ${PROJECT_HOMEPAGE_URL})
 # program is closed before any file is written (or removed, by the uninstaller).
 set(CPACK_NSIS_EXTRA_PREINSTALL_COMMANDS "Call VelmoraClosed")
 set(CPACK_NSIS_EXTRA_INSTALL_COMMANDS "Call VelmoraRegister")
-# The finish page offers to start the program ("Запустить Velmora").
+# The finish page offers to start the program ("Запустить Velmora"), as the user (installer.nsh.in).
 set(CPACK_NSIS_MUI_FINISHPAGE_RUN velmora.exe)
 # CPack's uninstaller removes the program's registry key but leaves the vendor's key above it,
 # empty: both go here, before CPack's own removal (which the shortcuts do not need: the

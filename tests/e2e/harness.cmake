@@ -11,8 +11,10 @@ set(VELMORA_E2E_PYTHON /usr/bin/python3 CACHE FILEPATH
 
 function(velmora_e2e module)
     cmake_parse_arguments(PARSE_ARGV 1 e2e "" "TIMEOUT;SHARDS;NAME" "ARGS")
+    # Above the harness's own deadlines summed over a module's cases, so that a case that
+    # waits in vain fails with what it saw (and the program's threads), not a CTest timeout.
     if(NOT e2e_TIMEOUT)
-        set(e2e_TIMEOUT 120)
+        set(e2e_TIMEOUT 300)
     endif()
     if(NOT e2e_NAME)
         set(e2e_NAME e2e_${module})

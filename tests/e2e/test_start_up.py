@@ -6,9 +6,10 @@ Without a reachable desktop it says so in one line on standard error and exits w
 without Qt's abort; a platform Qt has no plugin for is named in one line, not taken for a
 missing desktop; a platform named and reachable still starts, and Qt's messages of its start
 still reach standard error. The help and the version are answered on standard output with
-status 0 in each of their spellings, also among Qt's own options, with no desktop and no
-platform plugin at all (so --help-all cannot list the options of Qt's GUI application object);
-anything else is left to Qt, so the program goes on to its start."""
+status 0 in each of their spellings (the version where both are asked, as Qt answers them), also
+among Qt's own options, with no desktop and no platform plugin at all (so --help-all cannot list
+the options of Qt's GUI application object); anything else is left to Qt, so the program goes on
+to its start."""
 import os
 import resource
 import shutil
@@ -83,6 +84,7 @@ CASES = [
     ("-style Fusion -platform wayland -h", {}, ["-style", "Fusion", "-platform", "wayland", "-h"], False, False, 0,
      a_line(USAGE), NOTHING),
     ("--version --help", {}, ["--version", "--help"], False, False, 0, exactly(VERSION), NOTHING),
+    ("--help --version", {}, ["--help", "--version"], False, False, 0, exactly(VERSION), NOTHING),
     # Anything else goes on to the start, which finds no desktop.
     ("-reverse", {}, ["-reverse"], False, False, 1, NOTHING, from_(NO_DESKTOP)),
     ("-vast", {}, ["-vast"], False, False, 1, NOTHING, from_(NO_DESKTOP)),

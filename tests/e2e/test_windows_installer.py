@@ -142,9 +142,9 @@ class Wizard:
             pytest.fail(f"the wizard did not end on {key}", pytrace=False)
 
 
-def start_installer(prefix, x11, installer):
+def start_installer(prefix, x11, installer, env=None):
     """Starts the installer and waits for its welcome page: the first thing it shows."""
-    process = prefix.start([installer], name="installer")
+    process = prefix.start([installer], env, name="installer")
     wizard = Wizard(x11, INSTALLER_TITLE)
     wizard.wait_side_picture("the first window is not the wizard's welcome page (a question before it?)", 30)
     return process, wizard
@@ -178,6 +178,23 @@ def check_registered(prefix, version):
     assert sorted(p.name for p in (prefix.drive / MENU).iterdir()) == ["Velmora.lnk"], "not the one Start-menu entry"
 
 
+def started_by(trace, image):
+    """The command line of the process that started a program, read from Wine's trace of process
+    starts (WINEDEBUG=+pid,+process): each line begins with the id of the process that wrote it,
+    and a start writes the command line, then the id the new process got. None: the first
+    process (the one Wine was given) started it, or nothing did."""
+    creator = next((pid for pid, name in re.findall(
+        r'^([0-9a-f]+):[0-9a-f]+:trace:process:NtCreateUserProcess .* image L"([^"]*)"', trace, re.M)
+        if name.lower().endswith(image.lower())), None)
+    asked, started = {}, {}
+    for pid, what in re.findall(r"^([0-9a-f]+):[0-9a-f]+:trace:process:CreateProcessInternalW (.*)$", trace, re.M):
+        if given := re.match(r"started process pid ([0-9a-f]+)", what):
+            started[given[1]] = asked.get(pid)
+        else:
+            asked[pid] = what
+    return started.get(creator)
+
+
 # --- Installing ---------------------------------------------------------------------------------
 
 
@@ -201,7 +218,7 @@ def installed_and_running(prefix, x11, installer):
                          ids=["fresh", "over-the-installed-copy", "while-it-runs"])
 def test_install(prefix, x11, installer, given, shots, before):
     running = before(prefix, x11, installer)
-    _, wizard = start_installer(prefix, x11, installer)
+    process, wizard = start_installer(prefix, x11, installer, {"WINEDEBUG": "+pid,+process"})
     files_before = installed_files(prefix)
     wizard.key("Return")  # past the welcome page: nothing removed
     assert installed_files(prefix) == files_before
@@ -219,10 +236,13 @@ def test_install(prefix, x11, installer, given, shots, before):
     wizard.wait_side_picture("the finish page did not come", 120)
     x11.screenshot(shots / "installer-finish.png")
     check_registered(prefix, given("velmora_version"))
-    # The finish page's "Запустить Velmora", ticked: the program starts as the wizard ends.
+    # The finish page's "Запустить Velmora", ticked: the program starts as the wizard ends, as the
+    # user: through Explorer, not from the installer, which runs as administrator.
     wizard.key("Return")
     wizard.gone()
     expect(lambda: x11.windows(name="^Velmora$"), "the finish page did not start Velmora", 60)
+    parent = started_by(process.stderr, r"\velmora.exe")
+    assert parent and "explorer.exe" in parent.lower(), f"Velmora was started by {parent or 'the installer'}"
 
 
 # The installed copy is left whole when the user cancels: on the welcome page (the cancel

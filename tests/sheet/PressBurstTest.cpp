@@ -19,6 +19,19 @@ int Interval()
     return QApplication::doubleClickInterval();
 }
 
+// One step of the box tests, "how ms" (see there), clicking at `click`: its
+// time.
+int Press(Hand& hand, QWindow* window, QPoint click, const QString& how)
+{
+    const int ms = how.section(' ', 1).toInt();
+    const QString what = how.section(' ', 0, 0);
+    if (what == "click")
+        hand.Click(window, click, ms);
+    else
+        hand.Key(window, what.endsWith("Space") ? Qt::Key_Space : Qt::Key_Return, ms, what.startsWith("held"));
+    return ms;
+}
+
 } // namespace
 
 class PressBurstTest : public QObject {
@@ -124,15 +137,8 @@ private slots:
         sheet_.Type("Stavka7", stake);
         sheet_.Find(opener)->setFocus(Qt::TabFocusReason);
         Hand hand;
-        const auto step = [&](QWindow* window, QPoint click, const QString& how) {
-            const int ms = how.section(' ', 1).toInt();
-            const QString what = how.section(' ', 0, 0);
-            if (what == "click")
-                hand.Click(window, click, ms);
-            else
-                hand.Key(window, what.endsWith("Space") ? Qt::Key_Space : Qt::Key_Return, ms, what.startsWith("held"));
-            return ms;
-        };
+        const auto step
+            = [&](QWindow* window, QPoint click, const QString& how) { return Press(hand, window, click, how); };
         bool openAfterTheBurst = false;
         QElapsedTimer sinceOpening;
         sheet_.realBoxes().Expect([&](QMessageBox& box) {
@@ -173,6 +179,47 @@ private slots:
         // Yes cleared the stake.
         if (text.startsWith("Вы"))
             QCOMPARE(sheet_.Edit("Stavka7")->text(), QString());
+    }
+
+    // A press marked as a repeat of a key that was not the latest press is a
+    // press of its own, judged by its time: Qt's windows platform marks so a
+    // key whose release it missed (the release of the Enter that answered a
+    // box can go with the box), and Enter an interval after the box opened
+    // must answer it. The steps on the sheet open the box.
+    void aStrayRepeatIsAPressOfItsOwn_data()
+    {
+        QTest::addColumn<QString>("stake"); // row 7's
+        QTest::addColumn<QString>("opener");
+        QTest::addColumn<QStringList>("steps");
+        // clang-format off
+        QTest::newRow("a click") << "x" << "Win1" << QStringList{"click 0"};
+        QTest::newRow("Space") << "5" << "Fake7" << QStringList{"key-Space 0"};
+        QTest::newRow("Enter, then a click") << "x" << "Win1" << QStringList{"key-Return 0", "click 100"};
+        // clang-format on
+    }
+
+    void aStrayRepeatIsAPressOfItsOwn()
+    {
+        QFETCH(QString, stake);
+        QFETCH(QString, opener);
+        QFETCH(QStringList, steps);
+        sheet_.Type("Stavka7", stake);
+        QWidget* control = sheet_.Find(opener);
+        control->setFocus(Qt::TabFocusReason);
+        const int opened = steps.constLast().section(' ', 1).toInt();
+        Hand hand;
+        bool answered = false;
+        sheet_.realBoxes().Expect([&](QMessageBox& box) {
+            // Up well over an interval, as a box is before the operator
+            // answers it.
+            QTest::qWait(2 * Interval());
+            hand.Key(box.windowHandle(), Qt::Key_Return, opened + Interval(), true);
+            answered = !box.isVisible() && box.clickedButton();
+        });
+        for (const QString& how : steps)
+            Press(hand, sheet_.form()->windowHandle(), control->mapTo(sheet_.form(), control->rect().center()), how);
+        QVERIFY2(answered, "Enter an interval after the box opened did not answer it");
+        QCOMPARE(sheet_.realBoxes().seen().size(), 1);
     }
 };
 
