@@ -146,8 +146,10 @@ private slots:
             // Yes for the question, OK for the plain boxes.
             QAbstractButton* answer
                 = box.button(box.standardButtons().testFlag(QMessageBox::Yes) ? QMessageBox::Yes : QMessageBox::Ok);
+            // Two intervals: the box takes presses only once it has been up
+            // longer than one, and a wait of one may end on the very millisecond.
             if (late)
-                QTest::qWait(Interval());
+                QTest::qWait(2 * Interval());
             for (const QString& how : steps.mid(1))
                 last = step(box.windowHandle(), answer->mapTo(&box, answer->rect().center()), how);
             openAfterTheBurst = box.isVisible() && !box.clickedButton();
@@ -159,12 +161,12 @@ private slots:
                 last += Interval();
                 hand.Key(box.windowHandle(), Qt::Key_Return, last);
                 QVERIFY(box.isVisible() && !box.clickedButton());
-                QTest::qWait(Interval());
+                QTest::qWait(2 * Interval());
             } else if (!late) {
                 qWarning("the box came too late to be pressed within the interval of its appearing");
-                QTest::qWait(Interval());
+                QTest::qWait(2 * Interval());
             }
-            // Once the box has been up an interval, Enter an interval after
+            // Once the box has been up longer than an interval, Enter an interval after
             // the last press answers, with the default button.
             hand.Key(box.windowHandle(), Qt::Key_Return, last + Interval());
             QVERIFY(!box.isVisible());
