@@ -102,16 +102,37 @@ class Wizard:
         self.activate(window or self.id)
         self.x11.key(*keys)
 
-    def side_picture(self):
-        """The welcome or finish page is up: the window is mostly the dark blue side picture."""
+    def picture(self):
+        """The wizard's window as it is on the screen; None once it is gone."""
         from Xlib import error
 
         try:
             g = self.x11.x.create_resource_object("window", self.id).get_geometry()
             place = self.x11.x.create_resource_object("window", self.id).translate_coords(self.x11.root, 0, 0)
         except error.BadWindow:
-            return False
-        return navy(self.x11.screenshot(), (-place.x, -place.y, g.width, g.height)) > 20000
+            return None
+        x, y = -place.x, -place.y
+        return self.x11.screenshot().crop((x, y, x + g.width, y + g.height)).convert("RGB")
+
+    def side_picture(self):
+        """The welcome or finish page is up: the window is mostly the dark blue side picture."""
+        picture = self.picture()
+        return picture is not None and navy(picture, (0, 0) + picture.size) > 20000
+
+    def turn(self, key="Return", timeout=30):
+        """Takes the wizard to its next page with a key and waits until the page has changed: a
+        key that comes while the wizard is still turning a page is lost, on a busy machine."""
+        before = self.picture()
+        self.key(key)
+
+        def turned():
+            now = self.picture()
+            if now is None or now.size != before.size:
+                return True
+            changed = sum(1 for a, b in zip(now.getdata(), before.getdata()) if a != b)
+            return changed > now.size[0] * now.size[1] // 20
+
+        expect(turned, f"the page did not change on {key}", timeout)
 
     def wait_side_picture(self, what, timeout=60):
         expect(self.side_picture, what, timeout)
@@ -153,7 +174,7 @@ def start_installer(prefix, x11, installer, env=None):
 def to_install_step(wizard):
     # Welcome, the licence ("Принимаю"), the folder, the Start-menu folder: each page's default.
     for _ in range(4):
-        wizard.key("Return")
+        wizard.turn()
 
 
 def start_program(prefix, x11):
@@ -220,10 +241,10 @@ def test_install(prefix, x11, installer, given, shots, before):
     running = before(prefix, x11, installer)
     process, wizard = start_installer(prefix, x11, installer, {"WINEDEBUG": "+pid,+process"})
     files_before = installed_files(prefix)
-    wizard.key("Return")  # past the welcome page: nothing removed
+    wizard.turn()  # past the welcome page: nothing removed
     assert installed_files(prefix) == files_before
     for _ in range(3):
-        wizard.key("Return")
+        wizard.turn()
     if running:
         _, sheet = running
         box = wizard.box()
