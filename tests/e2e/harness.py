@@ -57,6 +57,7 @@ atspi where it serves, by their designed place (PLACES) where it cannot
 import os
 import re
 import select
+import shlex
 import shutil
 import signal
 import subprocess
@@ -392,11 +393,16 @@ class XSession:
             self.env.pop(variable, None)
         self.x = xdisplay.Display(self.display_name)
         self.root = self.x.screen().root
-        # A home of its own, so openbox reads no user's configuration.
-        self.openbox = self.processes.start(["openbox", "--sm-disable"], dict(self.env, HOME=str(self.home)),
-                                            name="openbox")
-        wait_for(lambda: self.root_property("_NET_SUPPORTING_WM_CHECK") or not self.openbox.running())
-        if not self.root_property("_NET_SUPPORTING_WM_CHECK"):
+        # A home of its own, so openbox reads no user's configuration. openbox names itself on
+        # the root window (_NET_SUPPORTING_WM_CHECK) before it has set up: a window mapped then
+        # can stay unmapped, its request unread, until some other event wakes openbox. The
+        # startup command runs once openbox is set up (slower under load than the claim).
+        ready = self.folder / "openbox-ready"
+        self.openbox = self.processes.start(
+            ["openbox", "--sm-disable", "--startup", f"touch {shlex.quote(str(ready))}"],
+            dict(self.env, HOME=str(self.home)), name="openbox")
+        wait_for(lambda: ready.exists() or not self.openbox.running(), 30)
+        if not ready.exists():
             said = self.openbox.stderr
             alive = "runs" if self.xvfb.poll() is None else "has ended"
             self.close()
@@ -482,7 +488,10 @@ class XSession:
         def missing(_):
             others = [(w, Window(self, w).text("_NET_WM_NAME")) for w in self.windows()]
             said = f"; it said:\n{process.stderr}" if process is not None else ""
-            return f"no window {name} within {timeout:g} s (windows: {others}){said}{stacks(process)}"
+            tree = run(["xwininfo", "-root", "-tree"], self.env, 30)[1]
+            wm = "runs" if self.openbox.running() else "has ended"
+            return (f"no window {name} within {timeout:g} s (windows: {others}){said}{stacks(process)}"
+                    f"\nthe X server's windows:\n{tree}\nopenbox {wm}{stacks(self.openbox)}")
 
         window = expect(found, missing, timeout)
         return Window(self, window, process, factor, {"pid": pid, "cls": cls})
