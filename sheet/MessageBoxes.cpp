@@ -49,25 +49,24 @@ protected:
         // The inside's place: before the box is framed, move() takes the frame to be none.
         setGeometry(place.marginsRemoved(frame));
     }
+
+public:
+    // The platform window made now, not with winId(), which would make every
+    // widget beside the box native too: the sheet's whole inside.
+    void CreatePlatformWindow() { create(); }
 };
 
 // QMessageBox itself asks for a fixed-size dialog frame that only closes.
 // `escape` answers the Escape key, and a box whose window another
 // program destroys.
-int Run(QMessageBox& box, QMessageBox::StandardButton escape)
+int Run(CentredBox& box, QMessageBox::StandardButton escape)
 {
     // Desktop themes put pictures on dialog buttons; the platform's box has
     // none, and every box would leave its drawn pictures in the pixmap cache.
     for (QAbstractButton* button : box.buttons())
         button->setIcon(QIcon());
     if (box.windowTitle().isEmpty()) {
-        // The platform window is made here, not with winId(), which would
-        // make every widget beside the box native too: the sheet's whole
-        // inside.
-        struct Access : QWidget {
-            using QWidget::create;
-        };
-        (box.*&Access::create)(0, true, true);
+        box.CreatePlatformWindow();
         ClearPlatformTitle(box);
     }
     box.setEscapeButton(escape);
