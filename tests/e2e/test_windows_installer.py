@@ -9,7 +9,7 @@ touched while the program runs. Also what Windows reads from the files themselve
 installer's version information and the program's manifest.
 
 The wizard's pages cannot be read from outside; its welcome and finish pages are told from the
-others by their dark blue side picture."""
+others by the emblem's blue that fills their side picture."""
 import re
 import struct
 import subprocess
@@ -80,10 +80,9 @@ def whole(wine, files):
     assert uninstall_entry(wine) is not None, "the Uninstall entry is gone"
 
 
-def navy(image, rect):
-    x, y, w, h = rect
-    pixels = image.crop((x, y, x + w, y + h)).convert("RGB").getdata()
-    return sum(1 for r, g, b in pixels if r <= 20 and g <= 20 and b >= 40)
+def blue(image):
+    """The pixels of the side picture's blue (the emblem's shield, dark at its foot)."""
+    return sum(1 for r, g, b in image.getdata() if b >= 80 and b >= r + 50 and b >= g + 40)
 
 
 class Wizard:
@@ -117,7 +116,7 @@ class Wizard:
     def side_picture(self):
         """The welcome or finish page is up: the window is mostly the dark blue side picture."""
         picture = self.picture()
-        return picture is not None and navy(picture, (0, 0) + picture.size) > 20000
+        return picture is not None and blue(picture) > 20000
 
     def turn(self, key="Return", timeout=30):
         """Takes the wizard to its next page with a key and waits until the page has changed: a
