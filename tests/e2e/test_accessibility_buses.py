@@ -13,7 +13,9 @@ import signal
 from pathlib import Path
 
 import pytest
-from harness import SessionBus, require, run
+from buses import SessionBus
+from processes import run
+from waiting import require
 
 SILENT = ("velmora: the accessibility bus did not answer within 1 s; starting without accessibility, "
           "so screen readers cannot read the window")

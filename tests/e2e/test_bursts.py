@@ -12,7 +12,9 @@ import time
 
 import pytest
 
-from harness import BrowserStandIn, double_click_interval, expect
+from processes import BrowserStandIn
+from waiting import expect
+from xsession import double_click_interval
 
 
 @pytest.mark.parametrize("gap", [40, 150, 300])

@@ -10,7 +10,7 @@ from pathlib import Path
 
 import pytest
 
-from harness import expect, require_file
+from waiting import expect, require_file
 
 QT6CT_SCHEMES = Path("/usr/share/qt6ct/colors")
 # KDE Breeze Dark's colours as a qt6ct scheme, in QPalette's order of roles (window #31363b).
@@ -72,8 +72,8 @@ PALETTES = [
 
 
 @pytest.mark.parametrize("palette, scheme, window", PALETTES, ids=[p[0] for p in PALETTES])
-def test_payouts_read_on_the_palette(x11, velmora, tmp_path, shots, palette, scheme, window):
-    env = {"QT_QPA_PLATFORM": "xcb", "LANG": "C.UTF-8"}
+def test_payouts_read_on_the_palette(x11, velmora, program_env, tmp_path, shots, palette, scheme, window):
+    env = dict(program_env)
     if scheme is not None:
         require_file("/usr/lib/x86_64-linux-gnu/qt6/plugins/platformthemes/libqt6ct.so", "qt6ct")
         scheme = breeze_dark(tmp_path) if scheme == "breeze" else scheme

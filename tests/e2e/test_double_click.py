@@ -7,7 +7,7 @@ the others must press neither: the program keeps running and shows no box, so th
 then opens and shows its picture. A single click on "Х" still ends the program."""
 import pytest
 
-from harness import overlap
+from places import overlap
 
 # overlay: the button that opens it, its "Вернуться", and a place its picture paints red
 OVERLAYS = {

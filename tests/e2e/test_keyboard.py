@@ -5,7 +5,7 @@
 accessibility bus: typing at start-up replaces the first field's text, Tab selects the text of
 the field it reaches, Return and the keypad's Enter press the focused button (open and close
 the help overlay), and Return on "Х" ends the program with status 0."""
-from harness import expect
+from waiting import expect
 
 
 def test_keyboard_alone(sheet, reader):

@@ -8,7 +8,8 @@ shows the help, Escape closes it and gives the focus back. The keys are named wh
 reader reads them."""
 import pytest
 
-from harness import expect
+from accessibility import INTERACTIVE
+from waiting import expect
 
 
 def fill_in_by_keyboard(sheet):
@@ -34,9 +35,8 @@ def colours(sheet):
     return tuple(found)
 
 
-def focused_name(app):
-    return next((n.name for n in app.nodes() if n.getRoleName() in ("text", "push button", "radio button")
-                 and app.focused(n)), None)
+def focused_name(reader):
+    return next((n.name for n in reader.nodes() if n.getRoleName() in INTERACTIVE and reader.focused(n)), None)
 
 
 # The keys, the colours of rows 1 and 2 then, the control the focus is on, and where the
@@ -49,42 +49,33 @@ OUTCOMES = [
 
 
 @pytest.mark.parametrize("keys, settled, focus", OUTCOMES, ids=[o[0] for o in OUTCOMES])
-def test_an_outcome_key_settles_the_sheet(x11, velmora, atspi, shots, keys, settled, focus):
-    program = x11.start([velmora], dict(atspi.env, QT_QPA_PLATFORM="xcb", LANG="C.UTF-8"), name="velmora")
-    sheet = x11.window(program).settled()
-    app = atspi.application(program)
+def test_an_outcome_key_settles_the_sheet(sheet, reader, shots, keys, settled, focus):
     fill_in_by_keyboard(sheet)
     assert colours(sheet) == ("none", "none")
     sheet.key(keys)
     expect(lambda: colours(sheet) == settled, lambda _: f"{keys}: rows 1 and 2 show {colours(sheet)}")
     sheet.screenshot(shots / f"keys-{keys}.png")
-    expect(lambda: focused_name(app) == focus, lambda _: f"the focus is on {focused_name(app)!r}")
+    expect(lambda: focused_name(reader) == focus, lambda _: f"the focus is on {focused_name(reader)!r}")
     # Tab goes on from the outcome to row 1's name.
     sheet.key("Tab")
-    expect(lambda: focused_name(app) == "Игрок №1: имя", lambda _: f"Tab went to {focused_name(app)!r}")
+    expect(lambda: focused_name(reader) == "Игрок №1: имя", lambda _: f"Tab went to {focused_name(reader)!r}")
     assert sheet.close() == 0
 
 
-def test_arrows_go_on_from_the_outcome_selected(x11, velmora, atspi):
-    program = x11.start([velmora], dict(atspi.env, QT_QPA_PLATFORM="xcb", LANG="C.UTF-8"), name="velmora")
-    sheet = x11.window(program).settled()
-    app = atspi.application(program)
+def test_arrows_go_on_from_the_outcome_selected(sheet, reader):
     fill_in_by_keyboard(sheet)
     sheet.key("ctrl+1")
     expect(lambda: colours(sheet) == ("blue", "red"), lambda _: f"Ctrl+1: rows 1 and 2 show {colours(sheet)}")
     # Right of "Победитель" under fighter 1 lies the draw, which the arrow selects and settles.
     sheet.key("Right")
-    expect(lambda: focused_name(app) == "Итог боя: ничья", lambda _: f"the focus is on {focused_name(app)!r}")
+    expect(lambda: focused_name(reader) == "Итог боя: ничья", lambda _: f"the focus is on {focused_name(reader)!r}")
     expect(lambda: colours(sheet) == ("red", "red"), lambda _: f"the draw: rows 1 and 2 show {colours(sheet)}")
     assert sheet.close() == 0
 
 
-def test_f1_shows_the_help_and_escape_closes_it(x11, velmora, atspi, shots):
-    program = x11.start([velmora], dict(atspi.env, QT_QPA_PLATFORM="xcb", LANG="C.UTF-8"), name="velmora")
-    sheet = x11.window(program).settled()
-    app = atspi.application(program)
+def test_f1_shows_the_help_and_escape_closes_it(sheet, reader, shots):
     sheet.key("Tab", "Tab", "Tab", "Tab")  # row 1's name
-    expect(lambda: focused_name(app) == "Игрок №1: имя", lambda _: f"the focus is on {focused_name(app)!r}")
+    expect(lambda: focused_name(reader) == "Игрок №1: имя", lambda _: f"the focus is on {focused_name(reader)!r}")
     sheet.key("F1")
     # The help picture's red ring round the fighter fields, over the sheet's blue "VS".
     sheet.wait_colour("HelpRing", "red", 200, shots / "keys-f1.png")
@@ -92,18 +83,15 @@ def test_f1_shows_the_help_and_escape_closes_it(x11, velmora, atspi, shots):
     sheet.key("Escape")
     sheet.wait_colour("VS", "blue", 10)
     assert sheet.count("HelpRing", "red", sheet.shot) == 0, "Escape left the help shown"
-    expect(lambda: focused_name(app) == "Игрок №1: имя", lambda _: f"the focus is back on {focused_name(app)!r}")
+    expect(lambda: focused_name(reader) == "Игрок №1: имя", lambda _: f"the focus is back on {focused_name(reader)!r}")
     assert sheet.close() == 0
 
 
-def test_the_keys_are_named_for_a_screen_reader(x11, velmora, atspi):
-    program = x11.start([velmora], dict(atspi.env, QT_QPA_PLATFORM="xcb", LANG="C.UTF-8"), name="velmora")
-    x11.window(program).settled()
-    app = atspi.application(program)
+def test_the_keys_are_named_for_a_screen_reader(reader):
     described = {
         "Итог боя: победил боец №1": "Ctrl+1", "Итог боя: победил боец №2": "Ctrl+2", "Итог боя: ничья": "Ctrl+3",
         "Справка": "F1",
     }
     for name, keys in described.items():
-        assert app.named(name).description == f"Горячая клавиша: {keys}", name
-    assert [n.description for n in app.all_named("Вернуться")] == ["Горячая клавиша: Esc"] * 2
+        assert reader.named(name).description == f"Горячая клавиша: {keys}", name
+    assert [n.description for n in reader.all_named("Вернуться")] == ["Горячая клавиша: Esc"] * 2

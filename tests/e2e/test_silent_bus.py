@@ -10,9 +10,9 @@ WARNING = "starting without accessibility"
 
 
 @pytest.mark.parametrize("stopped, warnings", [(False, 0), (True, 1)], ids=["answers", "stopped"])
-def test_window_with_a_silent_bus(x11, velmora, bus, stopped, warnings):
+def test_window_with_a_silent_bus(x11, velmora, program_env, bus, stopped, warnings):
     if stopped:
         bus.stop()
-    program = x11.start([velmora], {"QT_QPA_PLATFORM": "xcb", **bus.env})
+    program = x11.start([velmora], dict(program_env, **bus.env))
     assert x11.window(program).settled().close() == 0
     assert program.stderr.count(WARNING) == warnings, program.stderr
