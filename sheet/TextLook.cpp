@@ -4,7 +4,7 @@
 #include "TextLook.h"
 
 #include <QEvent>
-#include <QLabel>
+#include <QWidget>
 
 #include <algorithm>
 #include <cmath>
@@ -89,15 +89,6 @@ QColor ReadableOn(const QColor& design, const QColor& background)
         mixed.setRgb(toward(design.red()), toward(design.green()), toward(design.blue()));
     }
     return mixed;
-}
-
-void FitLabel(QLabel* label)
-{
-    // As wide as the text advances and one line high; measured directly, as
-    // QLabel::sizeHint lays the text out in full for every call.
-    const QFontMetrics metrics = label->fontMetrics();
-    const QString text = label->text();
-    label->resize(text.isEmpty() ? 0 : metrics.horizontalAdvance(text), metrics.height());
 }
 
 void SetExactTextColour(QWidget* widget, const QColor& colour)
