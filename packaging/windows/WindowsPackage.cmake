@@ -111,8 +111,11 @@ set(CPACK_NSIS_EXTRA_INSTALL_COMMANDS "Call VelmoraRegister")
 set(CPACK_NSIS_MUI_FINISHPAGE_RUN velmora.exe)
 # CPack's uninstaller removes the program's registry key but leaves the vendor's key above it,
 # empty: both go here, before CPack's own removal (which the shortcuts do not need: the
-# uninstaller has read their folder already).
+# uninstaller has read their folder already), after the steps of installer.nsh.in: the removal
+# that a copy of the uninstaller finishes when the uninstaller ran in place, the running program
+# closed, the folders that the install made read.
 set(CPACK_NSIS_EXTRA_UNINSTALL_COMMANDS "
+  Call un.VelmoraAfterInPlace
   Call un.VelmoraClosed
   Call un.VelmoraBeforeRemoval
   DeleteRegKey SHCTX 'Software\\\\${CPACK_PACKAGE_VENDOR}\\\\${CPACK_PACKAGE_INSTALL_REGISTRY_KEY}'
