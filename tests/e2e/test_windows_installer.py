@@ -20,7 +20,7 @@ from xml.etree import ElementTree
 import pytest
 from processes import run
 from waiting import expect, require, wait_for
-from wine import unpack_portable
+from wine import STEADY, unpack_portable
 
 # Wine draws the wizard only in a face fontconfig finds (without one its window stays 1 x 1 px),
 # as every Windows has its own.
@@ -341,7 +341,7 @@ def test_uninstall_while_running(prefix, x11, installer, shots):
 def as_written(prefix, runner, line):
     """Runs a Windows command line as written (run_command_line.exe), to its end: its status. Its
     output is not read: a process the command leaves running keeps it open after the end."""
-    return subprocess.run(["wine", str(runner)], env=dict(prefix.env, COMMAND_LINE=line), timeout=180,
+    return subprocess.run([*STEADY, "wine", str(runner)], env=dict(prefix.env, COMMAND_LINE=line), timeout=180,
                           stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL).returncode
 
 
