@@ -106,11 +106,13 @@ private slots:
         QStringList lost;
         for (const auto& [context, source, disambiguation, n] : recorder_.asked) {
             const char* which = disambiguation.isEmpty() ? nullptr : disambiguation.constData();
-            if (!full.translate(context, source, which, n).isEmpty() && cut.translate(context, source, which, n).isEmpty())
+            if (!full.translate(context, source, which, n).isEmpty()
+                && cut.translate(context, source, which, n).isEmpty())
                 lost << QStringLiteral("%1: %2").arg(QString::fromLatin1(context), QString::fromUtf8(source));
         }
         lost.sort();
-        QVERIFY2(lost.isEmpty(), qPrintable("lost by the cut (a context for qt-translation-contexts.txt): " + lost.join(", ")));
+        QVERIFY2(lost.isEmpty(),
+            qPrintable("lost by the cut (a context for qt-translation-contexts.txt): " + lost.join(", ")));
     }
 };
 

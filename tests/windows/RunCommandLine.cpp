@@ -18,9 +18,9 @@ int main()
         std::fputs("run_command_line: no COMMAND_LINE in the environment\n", stderr);
         return 125;
     }
-    STARTUPINFOW start {};
+    STARTUPINFOW start{};
     start.cb = sizeof start;
-    PROCESS_INFORMATION process {};
+    PROCESS_INFORMATION process{};
     if (!CreateProcessW(nullptr, line.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &start, &process)) {
         std::fprintf(stderr, "run_command_line: the command could not be started (error %lu)\n", GetLastError());
         return 125;
