@@ -12,6 +12,7 @@ from pathlib import Path
 
 import pytest
 
+from buses import SessionBus
 from pictures import count
 from places import PLACES, middle
 from processes import Processes, run, stacks
@@ -31,6 +32,10 @@ class XSession:
         self.home.mkdir(exist_ok=True)
         self.processes = Processes(self.folder)
         self.screen = tuple(int(n) for n in screen.split("x"))
+        # A session bus of its own for what runs on it, as a desktop has: without one libdbus
+        # launches a bus for each program that asks (dbus-launch, where installed), which
+        # outlives the program when the test kills it.
+        self.bus = SessionBus(self.folder / "x11-bus")
         # Xvfb picks a free display itself and writes its number once it takes clients, so
         # sessions started side by side never share one. -noreset: by default the server resets
         # when its last client leaves, and drops any client it is still connecting then.
@@ -55,7 +60,7 @@ class XSession:
             self.close()
             pytest.fail("Xvfb did not start: " + (self.folder / "xvfb.log").read_text(errors="replace"))
         self.display_name = ":" + number.decode().strip()
-        self.env = dict(os.environ, DISPLAY=self.display_name)
+        self.env = dict(os.environ, DISPLAY=self.display_name, **self.bus.env)
         for variable in ("WAYLAND_DISPLAY", "XDG_SESSION_TYPE", "QT_QPA_PLATFORM", "QT_SCALE_FACTOR"):
             self.env.pop(variable, None)
         self.x = xdisplay.Display(self.display_name)
@@ -78,6 +83,7 @@ class XSession:
 
     def close(self):
         self.processes.stop()
+        self.bus.close()
         if getattr(self, "x", None) is not None:
             self.x.close()
             self.x = None

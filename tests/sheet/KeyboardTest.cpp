@@ -327,7 +327,8 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), sheet_.Find(focus));
     }
 
-    // Where a screen reader and the pointer's tooltips look for them.
+    // Each key is named in its button's accessible description, where a
+    // screen reader finds it (the sheet shows no tooltips).
     void theKeysAreNamedOnTheirButtons_data()
     {
         QTest::addColumn<QString>("button");
@@ -349,22 +350,36 @@ private slots:
         QCOMPARE(sheet_.Find(button)->accessibleDescription(), "Горячая клавиша: " + keys);
     }
 
-    // A field holding a huge text keeps its cursor lit while it has the
-    // focus (each blink would lay the whole text out again); the others
-    // blink as the platform says.
+    // A field holding more than 10,000 characters keeps its cursor lit
+    // while it has the focus (each blink would lay the whole text out again);
+    // a shorter one, and the others, blink as the platform says.
+    void aHugeFieldKeepsItsCursorSteady_data()
+    {
+        QTest::addColumn<int>("length");
+        QTest::addColumn<bool>("steady");
+        // clang-format off
+        QTest::newRow("a long stake typed") << 1000 << false;
+        QTest::newRow("10,000 characters") << 10000 << false;
+        QTest::newRow("10,001 characters") << 10001 << true;
+        QTest::newRow("a pasted page") << 100000 << true;
+        // clang-format on
+    }
+
     void aHugeFieldKeepsItsCursorSteady()
     {
+        QFETCH(int, length);
+        QFETCH(bool, steady);
         const int platform = QGuiApplication::styleHints()->cursorFlashTime();
         QVERIFY(platform > 0);
         QTRY_COMPARE(QApplication::focusWidget(), sheet_.Find("NameBatleMan1"));
-        sheet_.Edit("Stavka1")->setText(QString(100000, u'7'));
+        sheet_.Edit("Stavka1")->setText(QString(length, u'7'));
         QCOMPARE(QGuiApplication::styleHints()->cursorFlashTime(), platform);
         sheet_.Edit("Stavka1")->setFocus(Qt::MouseFocusReason);
-        QCOMPARE(QGuiApplication::styleHints()->cursorFlashTime(), 0);
+        QCOMPARE(QGuiApplication::styleHints()->cursorFlashTime(), steady ? 0 : platform);
         sheet_.Edit("Stavka2")->setFocus(Qt::MouseFocusReason);
         QCOMPARE(QGuiApplication::styleHints()->cursorFlashTime(), platform);
         sheet_.Edit("Stavka1")->setFocus(Qt::MouseFocusReason);
-        QCOMPARE(QGuiApplication::styleHints()->cursorFlashTime(), 0);
+        QCOMPARE(QGuiApplication::styleHints()->cursorFlashTime(), steady ? 0 : platform);
         sheet_.Retype("Stavka1", "5");
         QCOMPARE(QGuiApplication::styleHints()->cursorFlashTime(), platform);
     }
