@@ -3,6 +3,7 @@
 
 #include "MessageBoxes.h"
 
+#include "FrameFit.h"
 #include "PlatformWindow.h"
 
 #include <QAbstractButton>
@@ -11,8 +12,6 @@
 #include <QScreen>
 #include <QShowEvent>
 #include <QWindow>
-
-#include <algorithm>
 
 namespace sheet {
 
@@ -42,12 +41,8 @@ protected:
         const QRect available = sheet->screen()->availableGeometry();
         QRect place(QPoint(), size().grownBy(frame));
         place.moveCenter(sheet->isVisible() ? sheet->frameGeometry().center() : available.center());
-        place.moveTo(std::clamp(place.left(), available.left(),
-                         std::max(available.left(), available.right() + 1 - place.width())),
-            std::clamp(
-                place.top(), available.top(), std::max(available.top(), available.bottom() + 1 - place.height())));
         // The inside's place: before the box is framed, move() takes the frame to be none.
-        setGeometry(place.marginsRemoved(frame));
+        setGeometry(MovedWithin(place, available).marginsRemoved(frame));
     }
 
 public:

@@ -66,7 +66,7 @@ QList<QStringList> SettlementLines(const SheetEntries& sheet, std::int32_t maxWi
     QStringList head{sheet.fighter1, sheet.fighter2, sheet.ratio1 + " : " + sheet.ratio2};
     if (anyResult)
         head << (*sheet.outcome == settle::Side::Draw ? QString("Ничья")
-                                                       : "Победитель: " + SideText(sheet, *sheet.outcome));
+                                                      : "Победитель: " + SideText(sheet, *sheet.outcome));
     return QList<QStringList>{head} + players;
 }
 

@@ -36,8 +36,8 @@ QString SafeName(QString name, const QString& fallback)
 QString PictureFileName(const QString& fighter1, const QString& fighter2, const QDate& date)
 {
     return QString("%1 - %2 %3.png")
-        .arg(SafeName(fighter1, QString("Боец №1")), SafeName(fighter2, QString("Боец №2")),
-            date.toString(Qt::ISODate));
+        .arg(
+            SafeName(fighter1, QString("Боец №1")), SafeName(fighter2, QString("Боец №2")), date.toString(Qt::ISODate));
 }
 
 QString PictureFolder()

@@ -4,8 +4,10 @@
 #include "PlayerRow.h"
 
 #include "Settlement.h"
+#include "SheetLayout.h"
 #include "TextLook.h"
 
+#include <QFrame>
 #include <QLabel>
 
 namespace sheet {
@@ -35,6 +37,7 @@ void PlayerRow::ClearSlot()
     SetLabelText(status, {});
     status->hide();
     SetLabelText(amount, {});
+    amount->setAccessibleName({});
     amount->hide();
 }
 
@@ -45,6 +48,7 @@ void PlayerRow::ShowWon(const QString& amountText)
     SetTextColour(amount, kBlue);
     amount->show();
     SetLabelText(amount, amountText);
+    amount->setAccessibleName(QString("%1: выиграно %2").arg(panel->accessibleName(), amountText));
 }
 
 // Every character of a valid stake (blanks, a sign, digits) is at least a
@@ -57,6 +61,7 @@ void PlayerRow::ShowLost(const QString& stakeText)
     SetLabelText(status, StatusText(settle::RowLook::Lost));
     status->show();
     SetLabelText(amount, stakeText.left(amount->parentWidget()->width() - amount->x()));
+    amount->setAccessibleName(QString("%1: потеряно %2").arg(panel->accessibleName(), amount->text()));
     SetTextColour(amount, kRed);
     amount->show();
 }

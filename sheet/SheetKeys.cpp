@@ -3,12 +3,14 @@
 
 #include "SheetKeys.h"
 
+#include "RadioGroupArrows.h"
 #include "SheetLayout.h"
 
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QContextMenuEvent>
+#include <QFrame>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QShortcut>
@@ -44,6 +46,10 @@ void AddSheetKeys(QWidget* window, const Sheet& sheet)
         // The About overlay lies above the help overlay.
         {QKeySequence(Qt::Key_Escape), {sheet.closeAboutPanel, sheet.closeHelpPanel}, false},
     };
+    // The outcomes as the fight panel shows them, left to right.
+    ArrowsWalkRound({sheet.win1, sheet.noWin, sheet.win2});
+    for (const PlayerRow& row : sheet.rows)
+        ArrowsWalkRound({row.vib.begin(), row.vib.end()});
     for (const SheetKey& key : keys) {
         for (QAbstractButton* button : key.buttons)
             button->setAccessibleDescription(QString("Горячая клавиша: %1").arg(KeyText(key.keys)));
@@ -83,6 +89,9 @@ void AddSheetMenu(QWidget* window, const Sheet& sheet, const SheetCommands& comm
     // The labels and buttons leave a context menu to what lies beneath them,
     // down to the sheet; the fields show their own.
     sheet.client->setContextMenuPolicy(Qt::ActionsContextMenu);
+    // An overlay covers the sheet: a click on its picture is no click on the sheet.
+    for (QFrame* overlay : {sheet.helpPanel, sheet.aboutPanel})
+        overlay->setContextMenuPolicy(Qt::PreventContextMenu);
 
     // The menu key opens the focused control's menu through Qt itself;
     // Shift+F10, which Qt leaves to the platform, does the same here.

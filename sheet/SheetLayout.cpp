@@ -165,7 +165,7 @@ void AddPlayerRow(std::vector<ControlDef>& controls, int row)
     // clang-format off
     controls.insert(controls.end(), {
         {.name = panel, .kind = Kind::Panel, .place = {8, 168 + 80 * RowIndex(row), 809, 73}, .font = Bold(15),
-         .tab = row},
+         .tab = row, .accessibleName = named("Игрок №%1"), .store = InRow(row, &PlayerRow::panel)},
         {.parent = panel, .name = labels.player, .kind = Kind::Label, .place = At(16, 8),
          .text = named("Игрок №%1:"), .font = Bold(15), .alignment = kRowLabelAlignment},
         {.parent = panel, .name = "Gamer" + n, .kind = Kind::Edit, .place = {104, 8, 257, 24},
@@ -359,6 +359,15 @@ Sheet BuildSheet(QWidget* client, const QString& fontFamily)
     }
     SetTabOrder(controls, built);
     return sheet;
+}
+
+void FitLabel(QLabel* label)
+{
+    // As wide as the text advances and one line high; measured directly, as
+    // QLabel::sizeHint lays the text out in full for every call.
+    const QFontMetrics metrics = label->fontMetrics();
+    const QString text = label->text();
+    label->resize(text.isEmpty() ? 0 : metrics.horizontalAdvance(text), metrics.height());
 }
 
 } // namespace sheet

@@ -16,8 +16,9 @@
 #include <QMimeData>
 #include <QTemporaryDir>
 
-#include <csignal>
 #include <sys/resource.h>
+
+#include <csignal>
 
 using sheettest::RowName;
 using sheettest::SheetFixture;
@@ -241,30 +242,47 @@ private slots:
     void theMenuOpensOnTheSheetAndItsLabels_data()
     {
         QTest::addColumn<QString>("target");
-        QTest::addColumn<bool>("sheetMenu");
-        QTest::newRow("the sheet's background") << "client" << true;
-        QTest::newRow("a player panel") << "pnl3" << true;
-        QTest::newRow("a label") << "lbl17" << true;
-        QTest::newRow("a result label") << "SummaItog1" << true;
-        QTest::newRow("a button") << "Fake2" << true;
-        QTest::newRow("a field keeps its own") << "Stavka1" << false;
+        QTest::addColumn<QString>("menu"); // "sheet", a field's own, or none
+        QTest::newRow("the sheet's background") << "client"
+                                                << "sheet";
+        QTest::newRow("a player panel") << "pnl3"
+                                        << "sheet";
+        QTest::newRow("a label") << "lbl17"
+                                 << "sheet";
+        QTest::newRow("a result label") << "SummaItog1"
+                                        << "sheet";
+        QTest::newRow("a button") << "Fake2"
+                                  << "sheet";
+        QTest::newRow("a field keeps its own") << "Stavka1"
+                                               << "field";
+        QTest::newRow("the help picture covers the sheet") << "HelpImg"
+                                                           << "none";
+        QTest::newRow("so does the About picture") << "AboutImg"
+                                                   << "none";
     }
 
     void theMenuOpensOnTheSheetAndItsLabels()
     {
         QFETCH(QString, target);
-        QFETCH(bool, sheetMenu);
+        QFETCH(QString, menu);
+        if (target.endsWith("Img"))
+            sheet_.Click(target == "HelpImg" ? "HelpInf" : "About");
         for (const auto reason : {QContextMenuEvent::Mouse, QContextMenuEvent::Keyboard}) {
-            Menus menu;
+            Menus menus;
             QWidget* on = sheet_.Find(target);
             const QPoint at = on->rect().center();
             QContextMenuEvent event(reason, at, on->mapToGlobal(at));
             QApplication::sendEvent(on, &event);
-            QTRY_VERIFY(!menu.items.isEmpty()); // a field's menu pops up and returns at once
-            QCOMPARE(menu.items == kSheetMenu, sheetMenu);
-            if (sheetMenu)
-                QCOMPARE(menu.spoken,
-                    (QStringList{"Копировать итоги [Ctrl+Shift+C]", "Сохранить снимок листа… [Ctrl+S]"}));
+            if (menu == "none") {
+                QTest::qWait(50);
+                QCOMPARE(menus.items, QStringList());
+                continue;
+            }
+            QTRY_VERIFY(!menus.items.isEmpty()); // a field's menu pops up and returns at once
+            QCOMPARE(menus.items == kSheetMenu, menu == "sheet");
+            if (menu == "sheet")
+                QCOMPARE(
+                    menus.spoken, (QStringList{"Копировать итоги [Ctrl+Shift+C]", "Сохранить снимок листа… [Ctrl+S]"}));
         }
     }
 
@@ -301,7 +319,7 @@ private slots:
         Key(kSave);
         QCOMPARE(sheet_.proposedPaths(),
             QStringList{QDir(exporting::PictureFolder())
-                    .filePath("Громов - Соколов " + QDate::currentDate().toString(Qt::ISODate) + ".png")});
+                            .filePath("Громов - Соколов " + QDate::currentDate().toString(Qt::ISODate) + ".png")});
         QWidget* drawn = sheet_.Find("client");
         const QImage saved(path);
         QCOMPARE(saved.size(), drawn->size() * drawn->devicePixelRatio());
@@ -347,10 +365,14 @@ private slots:
     {
         QTest::addColumn<QString>("path"); // in the test's folder
         QTest::addColumn<QString>("before"); // what lies at the path: "file", "folder" or nothing
-        QTest::newRow("no such folder") << "missing/sheet.png" << "";
-        QTest::newRow("a file where the folder is") << "file/sheet.png" << "";
-        QTest::newRow("a folder where the file goes") << "folder" << "folder";
-        QTest::newRow("the disk full, a picture there") << "old.png" << "file";
+        QTest::newRow("no such folder") << "missing/sheet.png"
+                                        << "";
+        QTest::newRow("a file where the folder is") << "file/sheet.png"
+                                                    << "";
+        QTest::newRow("a folder where the file goes") << "folder"
+                                                      << "folder";
+        QTest::newRow("the disk full, a picture there") << "old.png"
+                                                        << "file";
     }
 
     void aFailingSaveSaysSoAndLosesNothing()
