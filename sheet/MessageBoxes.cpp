@@ -3,6 +3,7 @@
 
 #include "MessageBoxes.h"
 
+#include "DoubleClickGuard.h"
 #include "PlatformWindow.h"
 
 #include <QAbstractButton>
@@ -90,6 +91,8 @@ void QtMessageBoxes::Inform(const QString& title, const QString& text)
 bool QtMessageBoxes::AskYesNo(const QString& text)
 {
     CentredBox box(QMessageBox::Question, QString(), text, QMessageBox::Yes | QMessageBox::No, window_);
+    // Yes erases: no press made before the question could be read answers it.
+    TakesNoUnreadPress(*box.button(QMessageBox::Yes));
     return Run(box, QMessageBox::No) == QMessageBox::Yes;
 }
 
