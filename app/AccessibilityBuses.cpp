@@ -6,8 +6,12 @@
 #include <QAccessible>
 
 #if QT_CONFIG(accessibility_atspi_bridge)
+#include "PlatformWindow.h"
+
 #include <QDBusConnection>
 #include <QDBusMessage>
+
+#include <optional>
 
 namespace {
 
@@ -28,9 +32,25 @@ bool Answers(const QByteArray& address, milliseconds deadline)
     return reply.errorName() != QLatin1String("org.freedesktop.DBus.Error.NoReply");
 }
 
+// The address the accessibility bus's service gives, where it runs (it is
+// not started here, nor by Qt); null where it does not answer.
+std::optional<QByteArray> ServiceAddress(const QByteArray& session, milliseconds deadline)
+{
+    QDBusMessage ask = QDBusMessage::createMethodCall(QStringLiteral("org.a11y.Bus"), QStringLiteral("/org/a11y/bus"),
+        QStringLiteral("org.a11y.Bus"), QStringLiteral("GetAddress"));
+    ask.setAutoStartService(false);
+    const QDBusMessage reply = QDBusConnection::connectToBus(QString::fromLocal8Bit(session), kProbe)
+                                   .call(ask, QDBus::Block, int(deadline.count()));
+    QDBusConnection::disconnectFromBus(kProbe);
+    if (reply.errorName() == QLatin1String("org.freedesktop.DBus.Error.NoReply"))
+        return std::nullopt;
+    return reply.arguments().value(0).toString().toLocal8Bit();
+}
+
 // The bus that did not answer, or null: the session bus libdbus takes, then
-// the accessibility bus, named by AT_SPI_BUS_ADDRESS or by its service if it
-// runs (not started here, nor by Qt).
+// every accessibility bus the bridge would connect to. AT_SPI_BUS_ADDRESS is
+// the only one it takes where it is set; else the bus the service names,
+// and on X11 the one the root window names, whatever the service says.
 const char* SilentBus(milliseconds deadline)
 {
     QByteArray session = qgetenv("DBUS_SESSION_BUS_ADDRESS");
@@ -38,19 +58,18 @@ const char* SilentBus(milliseconds deadline)
         session = "unix:path=" + qgetenv("XDG_RUNTIME_DIR") + "/bus";
     if (!Answers(session, deadline))
         return "the session bus";
-    QByteArray accessibility = qgetenv("AT_SPI_BUS_ADDRESS");
-    if (accessibility.isEmpty()) {
-        QDBusMessage ask = QDBusMessage::createMethodCall(QStringLiteral("org.a11y.Bus"),
-            QStringLiteral("/org/a11y/bus"), QStringLiteral("org.a11y.Bus"), QStringLiteral("GetAddress"));
-        ask.setAutoStartService(false);
-        const QDBusMessage reply = QDBusConnection::connectToBus(QString::fromLocal8Bit(session), kProbe)
-                                       .call(ask, QDBus::Block, int(deadline.count()));
-        QDBusConnection::disconnectFromBus(kProbe);
-        if (reply.errorName() == QLatin1String("org.freedesktop.DBus.Error.NoReply"))
+    QByteArrayList accessibility{qgetenv("AT_SPI_BUS_ADDRESS")};
+    if (accessibility[0].isEmpty()) {
+        const std::optional<QByteArray> service = ServiceAddress(session, deadline);
+        if (!service)
             return "the accessibility bus's service";
-        accessibility = reply.arguments().value(0).toString().toLocal8Bit();
+        accessibility = {*service, sheet::AccessibilityBusOnRootWindow()};
     }
-    return accessibility.isEmpty() || Answers(accessibility, deadline) ? nullptr : "the accessibility bus";
+    for (const QByteArray& address : accessibility) {
+        if (!address.isEmpty() && !Answers(address, deadline))
+            return "the accessibility bus";
+    }
+    return nullptr;
 }
 
 } // namespace

@@ -7,10 +7,11 @@
 
 // Qt's accessibility bridge, built when the first control changes, connects
 // on the main thread to the session bus and then to the accessibility bus (a
-// second daemon, whose address org.a11y.Bus gives at once, or in the event
-// loop where a screen reader is on), and waits for each without limit: a
-// stopped daemon kept the window from appearing, or left it black. So both
-// are asked first, each given `deadline`; where one is silent, one line on
-// standard error says so and the bridge is built without a bus. Call once
-// the application object exists, before any control.
+// second daemon: the one the X11 root window names, at once, and the one
+// org.a11y.Bus gives, at once or in the event loop where a screen reader is
+// on), and waits for each without limit: a stopped daemon kept the window
+// from appearing, or left it black. So each is asked first, given `deadline`;
+// where one is silent, one line on standard error says so and the bridge is
+// built without a bus. Call once the application object exists, before any
+// control.
 void StartAccessibility(std::chrono::milliseconds deadline);

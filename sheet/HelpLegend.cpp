@@ -3,9 +3,9 @@
 
 #include "HelpLegend.h"
 
-namespace sheet {
+namespace sheet::HelpLegend {
 
-QStringList HelpLegend::Items()
+QStringList Items()
 {
     return {
         QString("поле для имени бойца;"),
@@ -20,13 +20,13 @@ QStringList HelpLegend::Items()
     };
 }
 
-std::array<QString, 3> HelpLegend::ClosingLine()
+std::array<QString, 3> ClosingLine()
 {
     return {QString("Для расчёта должны быть "), QString("правильно заполнены"),
         QString(" поля 1, 2, 3 (общие) и 6 (для каждого игрока).")};
 }
 
-QString HelpLegend::Description()
+QString Description()
 {
     QString description = QString("Снимок листа ставок с девятью пронумерованными рамками.");
     const QStringList items = Items();
@@ -36,4 +36,4 @@ QString HelpLegend::Description()
     return description + u' ' + closing[0] + closing[1] + closing[2];
 }
 
-} // namespace sheet
+} // namespace sheet::HelpLegend

@@ -8,20 +8,19 @@
 
 #include <array>
 
-namespace sheet {
+namespace sheet::HelpLegend {
 
 // The legend of the help picture, written once for the picture, which prints
 // it beneath its screenshot, and for the picture's accessible description.
-struct HelpLegend {
-    // What the frames numbered 1 to 9 ring, in order, each as printed after
-    // its number.
-    static QStringList Items();
 
-    // The closing line in three parts; the middle one is printed in red.
-    static std::array<QString, 3> ClosingLine();
+// What the frames numbered 1 to 9 ring, in order, each as printed after its
+// number.
+QStringList Items();
 
-    // The whole legend in words, for a screen reader.
-    static QString Description();
-};
+// The closing line in three parts; the middle one is printed in red.
+std::array<QString, 3> ClosingLine();
 
-} // namespace sheet
+// The whole legend in words, for a screen reader.
+QString Description();
+
+} // namespace sheet::HelpLegend

@@ -3,6 +3,7 @@
 
 #include "PlayerRow.h"
 
+#include "SheetLayout.h"
 #include "TextLook.h"
 
 #include <QLabel>

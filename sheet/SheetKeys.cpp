@@ -3,6 +3,7 @@
 
 #include "SheetKeys.h"
 
+#include "RadioGroupArrows.h"
 #include "SheetLayout.h"
 
 #include <QAbstractButton>
@@ -33,6 +34,10 @@ void AddSheetKeys(QWidget* window, const Sheet& sheet)
         // The About overlay lies above the help overlay.
         {QKeySequence(Qt::Key_Escape), {sheet.closeAboutPanel, sheet.closeHelpPanel}, false},
     };
+    // The outcomes as the fight panel shows them, left to right.
+    ArrowsWalkRound({sheet.win1, sheet.noWin, sheet.win2});
+    for (const PlayerRow& row : sheet.rows)
+        ArrowsWalkRound({row.vib.begin(), row.vib.end()});
     for (const SheetKey& key : keys) {
         for (QAbstractButton* button : key.buttons)
             button->setAccessibleDescription(

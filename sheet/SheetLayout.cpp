@@ -361,4 +361,13 @@ Sheet BuildSheet(QWidget* client, const QString& fontFamily)
     return sheet;
 }
 
+void FitLabel(QLabel* label)
+{
+    // As wide as the text advances and one line high; measured directly, as
+    // QLabel::sizeHint lays the text out in full for every call.
+    const QFontMetrics metrics = label->fontMetrics();
+    const QString text = label->text();
+    label->resize(text.isEmpty() ? 0 : metrics.horizontalAdvance(text), metrics.height());
+}
+
 } // namespace sheet

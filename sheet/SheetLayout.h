@@ -73,4 +73,8 @@ struct Sheet {
 // nothing. Labels are sized to their text.
 Sheet BuildSheet(QWidget* client, const QString& fontFamily);
 
+// Sizes a label to its text, as the sheet's labels are sized: a result slot
+// is fitted again whenever its text changes.
+void FitLabel(QLabel* label);
+
 } // namespace sheet

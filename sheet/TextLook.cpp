@@ -4,7 +4,7 @@
 #include "TextLook.h"
 
 #include <QEvent>
-#include <QLabel>
+#include <QWidget>
 
 #include <algorithm>
 #include <cmath>
@@ -81,23 +81,19 @@ QColor ReadableOn(const QColor& design, const QColor& background)
         return design;
     // Mixing in white (or black) moves the luminance away from the
     // background's step by step: the first step that reads is the least
-    // change. Where none does, the last is the most readable.
-    const int end = lighten ? 255 : 0;
-    QColor mixed = design;
-    for (int step = 1; step <= 255 && Contrast(mixed, background) < kReadable; ++step) {
-        const auto toward = [step, end](int channel) { return channel + (end - channel) * step / 255; };
-        mixed.setRgb(toward(design.red()), toward(design.green()), toward(design.blue()));
-    }
-    return mixed;
-}
-
-void FitLabel(QLabel* label)
-{
-    // As wide as the text advances and one line high; measured directly, as
-    // QLabel::sizeHint lays the text out in full for every call.
-    const QFontMetrics metrics = label->fontMetrics();
-    const QString text = label->text();
-    label->resize(text.isEmpty() ? 0 : metrics.horizontalAdvance(text), metrics.height());
+    // change. On a middle grey a little darker than the colour even white
+    // falls short (red on #777777: 4.48:1) where black reads (4.69:1): one of
+    // the two always reads at 4.58:1 or more, so then the other way is taken.
+    const auto mix = [&design, &background](int end) {
+        QColor mixed = design;
+        for (int step = 1; step <= 255 && Contrast(mixed, background) < kReadable; ++step) {
+            const auto toward = [step, end](int channel) { return channel + (end - channel) * step / 255; };
+            mixed.setRgb(toward(design.red()), toward(design.green()), toward(design.blue()));
+        }
+        return mixed;
+    };
+    const QColor away = mix(lighten ? 255 : 0);
+    return Contrast(away, background) >= kReadable ? away : mix(lighten ? 0 : 255);
 }
 
 void SetExactTextColour(QWidget* widget, const QColor& colour)

@@ -5,7 +5,6 @@
 
 #include <QColor>
 
-class QLabel;
 class QWidget;
 
 namespace sheet {
@@ -25,11 +24,9 @@ double Contrast(const QColor& a, const QColor& b);
 // reads at least as well as on kDesignGrey (so on the light palette the sheet
 // was drawn for). Elsewhere its hue is kept and its lightness moved away from
 // the background's, toward white on a darker background and toward black on
-// a lighter one, by the least that reads at 4.5:1.
+// a lighter one, by the least that reads at 4.5:1; where that way cannot
+// read even at white or black, the other way, which always can.
 QColor ReadableOn(const QColor& design, const QColor& background);
-
-// Sizes a label to its text as the sheet's labels do.
-void FitLabel(QLabel* label);
 
 // Sets the colour a widget's text is drawn in, made readable on the colour
 // the widget's palette gives its background, now and whenever that palette

@@ -13,8 +13,10 @@
 // at exit then scans from an address near 0x1000 and dies ("Tracer caught
 // signal 11"). Without the interception nothing is lost: such blocks are heap
 // chunks reached through the thread's DTV, so the leak check still walks them.
-// An error ends the program with status 1 rather than abort(): an abort sends
-// Qt Test's crash handler into gdb, which hangs on a sanitized process.
+//
+// abort_on_error keeps its default here, off: an error ends the program with
+// status 1 after the sanitizer's report. (An abort would bring in Qt Test's
+// crash handler, which has gdb print the stack once more.)
 extern "C" const char* __asan_default_options()
 {
     return "detect_leaks=1:intercept_tls_get_addr=0";

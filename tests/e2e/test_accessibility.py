@@ -4,7 +4,7 @@
 """The real program under openbox read through the accessibility bus, as a screen reader reads
 it: every control it reaches has a name, both overlay pictures are named, and the help
 picture's legend is told in words."""
-from harness import INTERACTIVE
+from accessibility import INTERACTIVE
 
 
 def test_controls_and_pictures_are_named(reader):

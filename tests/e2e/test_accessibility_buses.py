@@ -1,22 +1,55 @@
 # SPDX-FileCopyrightText: 2026 The Velmora developers
 # SPDX-License-Identifier: MIT
 
-"""The accessibility bus (the second D-Bus daemon at-spi-bus-launcher starts) stopped with
-SIGSTOP while the session bus runs: the window still appears under openbox and answers, and one
-line on standard error says that the program runs without accessibility and why. Started plainly
-(Qt's bridge then asks for the bus's address at once: on the root window, or of the session bus),
-and with a screen reader on (Qt's variable, or the desktop's setting, which Qt reads later in the
-event loop). With the bus running nothing is said."""
+"""A bus that does not answer (its daemon stopped with SIGSTOP) must not keep the window from
+appearing under openbox: the window still appears and answers, and one line on standard error
+says that the program runs without accessibility and which bus was silent. The session bus
+stopped; or the accessibility bus (the second D-Bus daemon at-spi-bus-launcher starts) stopped
+while the session bus runs, with the program started plainly (Qt's bridge then asks for the bus's
+address at once: on the root window, or of the session bus), and with a screen reader on (Qt's
+variable, or the desktop's setting, which Qt reads later in the event loop). With every bus
+running nothing is said."""
 import os
 import re
 import signal
+from dataclasses import dataclass, field
 from pathlib import Path
 
 import pytest
-from harness import SessionBus, require, run
 
-SILENT = ("velmora: the accessibility bus did not answer within 1 s; starting without accessibility, "
-          "so screen readers cannot read the window")
+from processes import run
+from waiting import require, require_file
+
+
+def silent(bus):
+    return (f"velmora: {bus} did not answer within 1 s; starting without accessibility, so screen readers cannot "
+            "read the window")
+
+
+@dataclass
+class Case:
+    name: str
+    said: list  # the lines of standard error that speak of accessibility
+    stopped: str = None  # "session" or "accessibility": that bus's daemon stopped before the program starts
+    accessibility_bus: bool = True  # started on the session bus first, as a desktop starts it
+    env: dict = field(default_factory=dict)  # the program's own ({address}: the accessibility bus's)
+    reader: bool = False  # the desktop's screen reader setting on
+    on_root: bool = False  # the root window names the bus, as at-spi-bus-launcher does on an X11 desktop
+
+
+CASES = [
+    Case("session bus answers", [], accessibility_bus=False),
+    Case("session bus stopped", [silent("the session bus")], stopped="session", accessibility_bus=False),
+    Case("plain", [silent("the accessibility bus")], stopped="accessibility", on_root=True),
+    Case("plain, bus found on the session bus", [silent("the accessibility bus")], stopped="accessibility"),
+    Case("QT_LINUX_ACCESSIBILITY_ALWAYS_ON", [silent("the accessibility bus")], stopped="accessibility",
+         env={"QT_LINUX_ACCESSIBILITY_ALWAYS_ON": "1"}, on_root=True),
+    # The bus named to the program itself, which Qt then takes without asking the session bus.
+    Case("AT_SPI_BUS_ADDRESS", [silent("the accessibility bus")], stopped="accessibility",
+         env={"AT_SPI_BUS_ADDRESS": "{address}"}),
+    Case("screen reader on", [silent("the accessibility bus")], stopped="accessibility", reader=True),
+    Case("screen reader on, bus running", [], reader=True, on_root=True),
+]
 
 
 def bus_send(bus, *arguments):
@@ -46,43 +79,28 @@ def _parent(proc):
         return None
 
 
-# name, the program's own environment ({address}: the accessibility bus's), whether the desktop's screen reader setting is on, whether
-# the root window names the bus (as at-spi-bus-launcher does on an X11 desktop), whether the bus is
-# stopped, and what standard error says of accessibility.
-CASES = [
-    ("plain", {}, False, True, True, [SILENT]),
-    ("plain, bus found on the session bus", {}, False, False, True, [SILENT]),
-    ("QT_LINUX_ACCESSIBILITY_ALWAYS_ON", {"QT_LINUX_ACCESSIBILITY_ALWAYS_ON": "1"}, False, True, True, [SILENT]),
-    # The bus named to the program itself, which Qt then takes without asking the session bus.
-    ("AT_SPI_BUS_ADDRESS", {"AT_SPI_BUS_ADDRESS": "{address}"}, False, False, True, [SILENT]),
-    ("screen reader on", {}, True, False, True, [SILENT]),
-    ("screen reader on, bus running", {}, True, True, False, []),
-]
-
-
-@pytest.mark.parametrize("name, env, reader, on_root, stopped, said", CASES, ids=[c[0] for c in CASES])
-def test_accessibility_bus(x11, tmp_path, velmora, program_env, name, env, reader, on_root, stopped, said):
-    require("dbus-send")
-    if not Path("/usr/share/dbus-1/services/org.a11y.Bus.service").exists():
-        pytest.skip("not installed: at-spi2-core (/usr/share/dbus-1/services/org.a11y.Bus.service)")
-    bus = SessionBus(tmp_path)
-    daemon = None
+@pytest.mark.parametrize("case", CASES, ids=[c.name for c in CASES])
+def test_a_silent_bus(x11, velmora, program_env, bus, case):
+    address, daemon = "", None
     try:
-        address, daemon = accessibility_daemon(bus)
-        if on_root:
+        if case.accessibility_bus:
+            require("dbus-send")
+            require_file("/usr/share/dbus-1/services/org.a11y.Bus.service", "at-spi2-core")
+            address, daemon = accessibility_daemon(bus)
+        if case.on_root:
             x11.tool("xprop", "-root", "-f", "AT_SPI_BUS", "8s", "-set", "AT_SPI_BUS", address)
-        if reader:
+        if case.reader:
             bus_send(bus, "/org/a11y/bus", "org.freedesktop.DBus.Properties.Set", "string:org.a11y.Status",
                      "string:ScreenReaderEnabled", "variant:boolean:true")
-        if stopped:
+        if case.stopped == "session":
+            bus.stop()
+        elif case.stopped == "accessibility":
             os.kill(daemon, signal.SIGSTOP)
-        own = {name: value.format(address=address) for name, value in env.items()}
+        own = {name: value.format(address=address) for name, value in case.env.items()}
         program = x11.start([velmora], dict(program_env, **bus.env, **own), name="velmora")
-        sheet = x11.window(program, timeout=10).settled()
         # The window answers: "Х" ends the program.
-        assert sheet.close() == 0
-        assert [line for line in program.stderr.splitlines() if "accessib" in line] == said
+        assert x11.window(program, timeout=10).settled().close() == 0
+        assert [line for line in program.stderr.splitlines() if "accessib" in line] == case.said, program.stderr
     finally:
         if daemon is not None:
             os.kill(daemon, signal.SIGCONT)
-        bus.close()

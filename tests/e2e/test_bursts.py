@@ -3,27 +3,66 @@
 
 """Bursts of presses (each within the double-click interval of the one before) that close a
 window or open one, under openbox: none of a burst's presses may land on what the burst itself
-put under the pointer or the focus. A double click on the upper of two sheets at the same place
-closes that one only; the reset question takes no press of the burst that opened it (Yes is its
-default, Enter its key, and it is still answered so once it could be read); a double or triple
-click on the About link opens the page once."""
+put under the pointer or the focus.
+
+- A double click, or a longer burst of clicks, on an overlay's "Вернуться": its first click
+  hides the overlay and uncovers what lay beneath, "Х" or the last row's reset button; the
+  others must press neither: the program keeps running and shows no box, so the other overlay
+  then opens and shows its picture, and a single click on "Х" still ends the program.
+- A double click on the upper of two sheets at the same place closes that one only.
+- The reset question takes no press of the burst that opened it (Yes is its default, Enter its
+  key, and it is still answered so once it could be read).
+- A double or triple click on the About link opens the page once.
+
+Each case is a row of one table: what the burst is made on (a function of the test's fixtures),
+the gaps between its presses in ms, and what that function needs besides."""
 import os
 import time
 
 import pytest
 
-from harness import BrowserStandIn, double_click_interval, expect
+from places import overlap
+from processes import BrowserStandIn
+from waiting import expect
+from xsession import double_click_interval
+
+# overlay: the button that opens it, its "Вернуться", and a place its picture paints red
+OVERLAYS = {
+    "help": ("HelpInf", "CloseHelpPanel", "HelpRing"),
+    "about": ("About", "CloseAboutPanel", "Orvanel"),
+}
+OTHER = {"help": "about", "about": "help"}
 
 
-@pytest.mark.parametrize("gap", [40, 150, 300])
-def test_a_double_click_on_the_upper_sheets_close_button(x11, velmora, program_env, sheet, gap):
+def presses(what, gaps):
+    """A burst on one place or key: the first press, then one after each gap."""
+    return [(0, what)] + [(gap, what) for gap in gaps]
+
+
+def back_of(fixture, gaps, overlay, beneath):
+    sheet = fixture("sheet")
+    opener, back, red = OVERLAYS[overlay]
+    sheet.click(opener)
+    sheet.wait_colour(red, "red", 200)
+    sheet.burst(presses(overlap(back, beneath), gaps))
+    # Had a later click pressed what lay beneath, the program would have ended, or a box
+    # would block the window.
+    opener, back, red = OVERLAYS[OTHER[overlay]]
+    sheet.click(opener)
+    sheet.wait_colour(red, "red", 200)
+    sheet.click(back)
+    assert sheet.close() == 0
+
+
+def the_upper_sheets_close_button(fixture, gaps):
+    x11, velmora, program_env, sheet = (fixture(name) for name in ("x11", "velmora", "program_env", "sheet"))
     upper_process = x11.start([velmora], program_env, name="velmora-upper")
     upper = x11.window(upper_process).settled()
     if upper.origin() != sheet.origin():
         pytest.fail(f"the second sheet opened at {upper.origin()}, the first at {sheet.origin()}")
     stacking = x11.root_property("_NET_CLIENT_LIST_STACKING")
     assert stacking.index(upper.id) > stacking.index(sheet.id), "the second sheet is not above the first"
-    upper.burst([(0, "ForClose"), (gap, "ForClose")])
+    upper.burst(presses("ForClose", gaps))
     assert upper_process.wait() == 0
     # Had the second click reached the sheet beneath, it would be ending by now.
     time.sleep(2 * double_click_interval(x11) / 1000)
@@ -36,19 +75,17 @@ def asked(box):
     return box.text("_NET_WM_NAME") == ""
 
 
-# The burst's first press opens the question from row 7's "Сбросить ставку" (a click on it, or
-# Return with the focus on it); its second comes `gap` ms later. (A second Return 30 ms after
-# the first comes here before the box is up, and goes nowhere: the Qt tests try that one.)
-@pytest.mark.parametrize("first, gap, second", [
-    ("Return", 200, "Return"), ("Return", 150, "space"), ("Fake7", 150, "Return"),
-])
-def test_the_reset_question_takes_no_press_of_the_burst_that_opened_it(sheet, first, gap, second):
+def the_reset_question(fixture, gaps, first, second):
+    """The burst's first press opens the question from row 7's "Сбросить ставку" (a click on it,
+    or Return with the focus on it); its second comes the gap later. (A second Return 30 ms after
+    the first comes here before the box is up, and goes nowhere: the Qt tests try that one.)"""
+    sheet = fixture("sheet")
     sheet.click("Stavka7")
     sheet.type("5")
     # The focus to the reset button: a click on it asks, and Escape answers No.
     sheet.click("Fake7")
     sheet.box().answer("Escape")
-    sheet.burst([(0, first), (gap, second)])
+    sheet.burst([(0, first), (gaps[0], second)])
     box = sheet.box()
     assert asked(box), "the reset question did not come"
     time.sleep(2 * double_click_interval(sheet.session) / 1000)
@@ -72,14 +109,47 @@ def program_env(program_env, browser):
     return dict(program_env, PATH=f"{browser.folder}:{os.environ.get('PATH', '')}")
 
 
-@pytest.mark.parametrize("gaps", [[0], [40, 40], [150]])
-def test_a_burst_on_the_link_opens_the_page_once(sheet, browser, gaps):
+def the_about_link(fixture, gaps):
+    sheet, browser = fixture("sheet"), fixture("browser")
     sheet.click("About")
     sheet.wait_colour("Orvanel", "red", 200)
-    sheet.burst([(0, "Orvanel")] + [(gap, "Orvanel") for gap in gaps])
+    sheet.burst(presses("Orvanel", gaps))
     expect(browser.opened, "the link opened nothing")
     # Any second opening would have been asked for with the burst's next click.
     time.sleep(1)
     assert browser.opened() == ["https://orvanel.example/"]
     sheet.click("CloseAboutPanel")
     assert sheet.close() == 0
+
+
+def case(made_on, gaps, **details):
+    name = " ".join([made_on.__name__.replace("_", " "), *details.values(), "+".join(map(str, gaps))])
+    return pytest.param(made_on, gaps, details, id=name)
+
+
+CASES = [
+    # One double click on "Вернуться", or a burst of three or five clicks.
+    case(back_of, [0], overlay="help", beneath="ForClose"),
+    case(back_of, [0], overlay="about", beneath="Fake7"),
+    case(back_of, [0], overlay="help", beneath="Fake7"),
+    case(back_of, [0], overlay="about", beneath="ForClose"),
+    case(back_of, [40, 40], overlay="help", beneath="ForClose"),
+    case(back_of, [150, 150], overlay="about", beneath="ForClose"),
+    case(back_of, [40, 40], overlay="about", beneath="Fake7"),
+    case(back_of, [100] * 4, overlay="help", beneath="ForClose"),
+    case(back_of, [100] * 4, overlay="help", beneath="Fake7"),
+    case(the_upper_sheets_close_button, [40]),
+    case(the_upper_sheets_close_button, [150]),
+    case(the_upper_sheets_close_button, [300]),
+    case(the_reset_question, [200], first="Return", second="Return"),
+    case(the_reset_question, [150], first="Return", second="space"),
+    case(the_reset_question, [150], first="Fake7", second="Return"),
+    case(the_about_link, [0]),
+    case(the_about_link, [40, 40]),
+    case(the_about_link, [150]),
+]
+
+
+@pytest.mark.parametrize("made_on, gaps, details", CASES)
+def test_a_burst(request, made_on, gaps, details):
+    made_on(request.getfixturevalue, gaps, **details)

@@ -3,14 +3,15 @@
 
 """The payouts on the desktop's palette, measured on screenshots under Xvfb and openbox: on the
 light palette the sheet was drawn for, in the design's own blue (0, 0, 255) and red (255, 0, 0);
-on dark palettes set through qt6ct (its "darker" scheme, and KDE's Breeze Dark colours), still
-blue and red, and readable at a WCAG contrast of 4.5:1 or more."""
+on dark palettes set through qt6ct (its "darker" scheme, and KDE's Breeze Dark colours), and on
+a middle grey where white would not read, still blue and red, and readable at a WCAG contrast of
+4.5:1 or more."""
 from collections import Counter
 from pathlib import Path
 
 import pytest
 
-from harness import expect, require_file
+from waiting import expect, require_file
 
 QT6CT_SCHEMES = Path("/usr/share/qt6ct/colors")
 # KDE Breeze Dark's colours as a qt6ct scheme, in QPalette's order of roles (window #31363b).
@@ -55,9 +56,19 @@ def qt6ct_config(folder, scheme):
     return config
 
 
-def breeze_dark(folder):
-    scheme = folder / "BreezeDark.conf"
-    colours = f"active_colors={BREEZE_DARK}\n"
+def mid_grey():
+    """Breeze Dark's colours with a #777777 window and black texts on it."""
+    colours = BREEZE_DARK.split(", ")
+    for role in (1, 10):  # Button, Window
+        colours[role] = "#ff777777"
+    for role in (0, 6, 8):  # WindowText, Text, ButtonText
+        colours[role] = "#ff000000"
+    return ", ".join(colours)
+
+
+def scheme_file(folder, name, colours):
+    scheme = folder / f"{name}.conf"
+    colours = f"active_colors={colours}\n"
     scheme.write_text("[ColorScheme]\n" + colours + colours.replace("active", "disabled")
                       + colours.replace("active", "inactive"))
     return scheme
@@ -67,16 +78,18 @@ def breeze_dark(folder):
 PALETTES = [
     ("default", None, (0xEF, 0xEF, 0xEF)),
     ("qt6ct darker", QT6CT_SCHEMES / "darker.conf", (0x22, 0x20, 0x20)),
-    ("Breeze Dark", "breeze", (0x31, 0x36, 0x3B)),
+    ("Breeze Dark", BREEZE_DARK, (0x31, 0x36, 0x3B)),
+    # White reads at 4.48:1 here, black at 4.69:1: the red is darkened.
+    ("mid grey", mid_grey(), (0x77, 0x77, 0x77)),
 ]
 
 
 @pytest.mark.parametrize("palette, scheme, window", PALETTES, ids=[p[0] for p in PALETTES])
-def test_payouts_read_on_the_palette(x11, velmora, tmp_path, shots, palette, scheme, window):
-    env = {"QT_QPA_PLATFORM": "xcb", "LANG": "C.UTF-8"}
+def test_payouts_read_on_the_palette(x11, velmora, program_env, tmp_path, shots, palette, scheme, window):
+    env = dict(program_env)
     if scheme is not None:
         require_file("/usr/lib/x86_64-linux-gnu/qt6/plugins/platformthemes/libqt6ct.so", "qt6ct")
-        scheme = breeze_dark(tmp_path) if scheme == "breeze" else scheme
+        scheme = scheme_file(tmp_path, palette.replace(" ", "-"), scheme) if isinstance(scheme, str) else scheme
         require_file(scheme, "qt6ct's colour schemes")
         env |= {"QT_QPA_PLATFORMTHEME": "qt6ct", "XDG_CONFIG_HOME": str(qt6ct_config(tmp_path, scheme))}
     program = x11.start([velmora], env, name="velmora")
@@ -106,9 +119,11 @@ def test_payouts_read_on_the_palette(x11, velmora, tmp_path, shots, palette, sch
             assert text == design, f"{place}: {text}, not the design's {design}"
             continue
         assert ratio >= 4.5, f"{place}: {text} on {background} reads at {ratio:.2f}:1"
-        # Still blue or red: the design's full channel kept, the others raised alike.
+        # Still blue or red: the design's full channel kept and the others raised alike, or the
+        # full channel lowered and the others kept at 0.
         full = design.index(255)
         others = [c for i, c in enumerate(text) if i != full]
-        assert text[full] >= 250 and max(others) - min(others) <= 2 and max(others) < text[full] - 60, \
-            f"{place}: {text} is not the design's {'blue' if full == 2 else 'red'} lightened"
+        lighter = text[full] >= 250 and max(others) - min(others) <= 2 and max(others) < text[full] - 60
+        darker = max(others) <= 2 and text[full] > max(others) + 10
+        assert lighter or darker, f"{place}: {text} is not the design's {'blue' if full == 2 else 'red'}"
     assert sheet.close() == 0

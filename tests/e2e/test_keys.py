@@ -1,27 +1,24 @@
 # SPDX-FileCopyrightText: 2026 The Velmora developers
 # SPDX-License-Identifier: MIT
 
-"""The sheet worked by the keyboard alone, under Xvfb and openbox: filled in with Tab, typing
-and the arrows, settled with Ctrl+1, Ctrl+2 or Ctrl+3 (no outcome button is a Tab stop until one
-is selected), the focus then on the outcome selected, from where Tab and the arrows go on; F1
-shows the help, Escape closes it and gives the focus back. The keys are named where a screen
-reader reads them."""
+"""The real program under Xvfb and openbox worked with the keyboard alone, read through the
+accessibility bus: typing at start-up replaces the first field's text, Tab selects the text of
+the field it reaches, Return and the keypad's Enter press the focused button, and Return on "Х"
+ends the program; the sheet filled in with Tab, typing and the arrows is settled with Ctrl+1,
+Ctrl+2 or Ctrl+3 (no outcome button is a Tab stop until one is selected), the focus then on the
+outcome selected, from where Tab and the arrows go on; F1 shows the help, Escape closes it and
+gives the focus back. The keys are named where a screen reader reads them.
+
+Each case is a row of one table: the steps, each a key pressed, text typed, or what must then
+hold, from the program's start to its end."""
 import pytest
 
-from harness import expect
+from accessibility import INTERACTIVE
+from waiting import expect
 
 
-def fill_in_by_keyboard(sheet):
-    """Ratio 2 : 3, row 1 stakes 6 on fighter 1, row 2 12 on fighter 2; from the first field."""
-    sheet.key("Tab", "Tab")
-    sheet.type("2")
-    sheet.key("Tab")
-    sheet.type("3")
-    sheet.key("Tab", "Tab")  # row 1's name, then its stake
-    sheet.type("6")
-    sheet.key("Tab", "Tab", "Tab", "Tab")  # its choice, its reset, row 2's name, its stake
-    sheet.type("12")
-    sheet.key("Tab", "Right")  # its choice, moved on to fighter 2
+def focused_name(reader):
+    return next((n.name for n in reader.nodes() if n.getRoleName() in INTERACTIVE and reader.focused(n)), None)
 
 
 def colours(sheet):
@@ -34,76 +31,133 @@ def colours(sheet):
     return tuple(found)
 
 
-def focused_name(app):
-    return next((n.name for n in app.nodes() if n.getRoleName() in ("text", "push button", "radio button")
-                 and app.focused(n)), None)
+# The steps: each a function of the case's sheet, its reader and the screenshots' folder.
+def press(*keys):
+    return lambda sheet, reader, shots: sheet.key(*keys)
 
 
-# The keys, the colours of rows 1 and 2 then, the control the focus is on, and where the
-# next key sends it and what that shows.
-OUTCOMES = [
-    ("ctrl+1", ("blue", "red"), "Итог боя: победил боец №1"),
-    ("ctrl+2", ("red", "blue"), "Итог боя: победил боец №2"),
-    ("ctrl+3", ("red", "red"), "Итог боя: ничья"),
+def typing(text):
+    return lambda sheet, reader, shots: sheet.type(text)
+
+
+def focus_on(name):
+    return lambda sheet, reader, shots: expect(
+        lambda: focused_name(reader) == name, lambda _: f"the focus is on {focused_name(reader)!r}, not {name!r}")
+
+
+def focus_off(name):
+    return lambda sheet, reader, shots: expect(
+        lambda: focused_name(reader) not in (name, None), lambda _: f"the focus is on {focused_name(reader)!r}")
+
+
+def text_of(name, text):
+    def check(sheet, reader, shots):
+        field = reader.named(name)
+        expect(lambda: reader.text(field) == text, lambda _: f"{name} holds {reader.text(field)!r}, not {text!r}")
+
+    return check
+
+
+def rows_show(row1, row2):
+    return lambda sheet, reader, shots: expect(
+        lambda: colours(sheet) == (row1, row2), lambda _: f"rows 1 and 2 show {colours(sheet)}, not {(row1, row2)}")
+
+
+def overlay_shown(shown):
+    """An overlay is shown while one of the two "Вернуться" is."""
+
+    def check(sheet, reader, shots):
+        back = reader.all_named("Вернуться")
+        expect(lambda: any(reader.showing(n) for n in back) == shown,
+               "no overlay is shown" if shown else "an overlay is still shown")
+
+    return check
+
+
+def help_shown(picture):
+    """The help picture's red ring round the fighter fields, over the sheet's blue "VS"."""
+
+    def check(sheet, reader, shots):
+        sheet.wait_colour("HelpRing", "red", 200, shots / picture)
+        assert sheet.count("VS", "blue", sheet.shot) == 0, "the help does not cover the sheet"
+
+    return check
+
+
+def help_closed(sheet, reader, shots):
+    sheet.wait_colour("VS", "blue", 10)
+    assert sheet.count("HelpRing", "red", sheet.shot) == 0, "the help is still shown"
+
+
+def shot(picture):
+    return lambda sheet, reader, shots: sheet.screenshot(shots / picture)
+
+
+def ends(sheet, reader, shots):
+    """The program has ended with status 0 (by a key pressed just before)."""
+    assert sheet.process.wait(10) == 0
+
+
+def closed(sheet, reader, shots):
+    """A click on "Х" ends the program with status 0."""
+    assert sheet.close() == 0
+
+
+# Ratio 2 : 3, row 1 stakes 6 on fighter 1, row 2 12 on fighter 2; from the first field.
+FILL_IN = [
+    press("Tab", "Tab"), typing("2"), press("Tab"), typing("3"),
+    press("Tab", "Tab"), typing("6"),  # row 1's name, then its stake
+    press("Tab", "Tab", "Tab", "Tab"), typing("12"),  # its choice, its reset, row 2's name, its stake
+    press("Tab", "Right"),  # its choice, moved on to fighter 2
+    rows_show("none", "none"),
 ]
 
 
-@pytest.mark.parametrize("keys, settled, focus", OUTCOMES, ids=[o[0] for o in OUTCOMES])
-def test_an_outcome_key_settles_the_sheet(x11, velmora, atspi, shots, keys, settled, focus):
-    program = x11.start([velmora], dict(atspi.env, QT_QPA_PLATFORM="xcb", LANG="C.UTF-8"), name="velmora")
-    sheet = x11.window(program).settled()
-    app = atspi.application(program)
-    fill_in_by_keyboard(sheet)
-    assert colours(sheet) == ("none", "none")
-    sheet.key(keys)
-    expect(lambda: colours(sheet) == settled, lambda _: f"{keys}: rows 1 and 2 show {colours(sheet)}")
-    sheet.screenshot(shots / f"keys-{keys}.png")
-    expect(lambda: focused_name(app) == focus, lambda _: f"the focus is on {focused_name(app)!r}")
-    # Tab goes on from the outcome to row 1's name.
-    sheet.key("Tab")
-    expect(lambda: focused_name(app) == "Игрок №1: имя", lambda _: f"Tab went to {focused_name(app)!r}")
-    assert sheet.close() == 0
+def an_outcome_key(keys, row1, row2, outcome):
+    """The key settles the sheet and puts the focus on the outcome; Tab goes on to row 1's name."""
+    return [*FILL_IN, press(keys), rows_show(row1, row2), shot(f"keys-{keys}.png"), focus_on(outcome),
+            press("Tab"), focus_on("Игрок №1: имя"), closed]
 
 
-def test_arrows_go_on_from_the_outcome_selected(x11, velmora, atspi):
-    program = x11.start([velmora], dict(atspi.env, QT_QPA_PLATFORM="xcb", LANG="C.UTF-8"), name="velmora")
-    sheet = x11.window(program).settled()
-    app = atspi.application(program)
-    fill_in_by_keyboard(sheet)
-    sheet.key("ctrl+1")
-    expect(lambda: colours(sheet) == ("blue", "red"), lambda _: f"Ctrl+1: rows 1 and 2 show {colours(sheet)}")
+CASES = {
+    "typing, Tab, Return and Enter": [
+        focus_on("Имя бойца №1"), typing("Ivan"), text_of("Имя бойца №1", "Ivan"),
+        press("Tab"), focus_on("Имя бойца №2"), typing("Petr"), text_of("Имя бойца №2", "Petr"),
+        # From the second field Shift+Tab twice wraps round to "?"; the overlay's own button is
+        # the next Tab stop.
+        press("shift+Tab", "shift+Tab"), focus_on("Справка"), press("Return"), overlay_shown(True),
+        press("Tab"), press("KP_Enter"), overlay_shown(False),
+        press("shift+Tab", "shift+Tab"), focus_on("Закрыть программу"), press("Return"), ends,
+    ],
+    "ctrl+1": an_outcome_key("ctrl+1", "blue", "red", "Итог боя: победил боец №1"),
+    "ctrl+2": an_outcome_key("ctrl+2", "red", "blue", "Итог боя: победил боец №2"),
+    "ctrl+3": an_outcome_key("ctrl+3", "red", "red", "Итог боя: ничья"),
     # Right of "Победитель" under fighter 1 lies the draw, which the arrow selects and settles.
-    sheet.key("Right")
-    expect(lambda: focused_name(app) == "Итог боя: ничья", lambda _: f"the focus is on {focused_name(app)!r}")
-    expect(lambda: colours(sheet) == ("red", "red"), lambda _: f"the draw: rows 1 and 2 show {colours(sheet)}")
-    assert sheet.close() == 0
+    "arrows from the outcome": [
+        *FILL_IN, press("ctrl+1"), rows_show("blue", "red"),
+        press("Right"), focus_on("Итог боя: ничья"), rows_show("red", "red"), closed,
+    ],
+    # Escape gives the focus back to where it was when F1 was pressed: Tab moves it on first
+    # while the help is shown, as F1 itself leaves it.
+    "F1 and Escape": [
+        press("Tab", "Tab", "Tab", "Tab"), focus_on("Игрок №1: имя"),
+        press("F1"), help_shown("keys-f1.png"), press("Tab"), focus_off("Игрок №1: имя"),
+        press("Escape"), help_closed, focus_on("Игрок №1: имя"), closed,
+    ],
+}
 
 
-def test_f1_shows_the_help_and_escape_closes_it(x11, velmora, atspi, shots):
-    program = x11.start([velmora], dict(atspi.env, QT_QPA_PLATFORM="xcb", LANG="C.UTF-8"), name="velmora")
-    sheet = x11.window(program).settled()
-    app = atspi.application(program)
-    sheet.key("Tab", "Tab", "Tab", "Tab")  # row 1's name
-    expect(lambda: focused_name(app) == "Игрок №1: имя", lambda _: f"the focus is on {focused_name(app)!r}")
-    sheet.key("F1")
-    # The help picture's red ring round the fighter fields, over the sheet's blue "VS".
-    sheet.wait_colour("HelpRing", "red", 200, shots / "keys-f1.png")
-    assert sheet.count("VS", "blue", sheet.shot) == 0, "the help does not cover the sheet"
-    sheet.key("Escape")
-    sheet.wait_colour("VS", "blue", 10)
-    assert sheet.count("HelpRing", "red", sheet.shot) == 0, "Escape left the help shown"
-    expect(lambda: focused_name(app) == "Игрок №1: имя", lambda _: f"the focus is back on {focused_name(app)!r}")
-    assert sheet.close() == 0
+@pytest.mark.parametrize("steps", CASES.values(), ids=CASES.keys())
+def test_keys(sheet, reader, shots, steps):
+    for step in steps:
+        step(sheet, reader, shots)
 
 
-def test_the_keys_are_named_for_a_screen_reader(x11, velmora, atspi):
-    program = x11.start([velmora], dict(atspi.env, QT_QPA_PLATFORM="xcb", LANG="C.UTF-8"), name="velmora")
-    x11.window(program).settled()
-    app = atspi.application(program)
+def test_the_keys_are_named_for_a_screen_reader(reader):
     described = {
         "Итог боя: победил боец №1": "Ctrl+1", "Итог боя: победил боец №2": "Ctrl+2", "Итог боя: ничья": "Ctrl+3",
         "Справка": "F1",
     }
     for name, keys in described.items():
-        assert app.named(name).description == f"Горячая клавиша: {keys}", name
-    assert [n.description for n in app.all_named("Вернуться")] == ["Горячая клавиша: Esc"] * 2
+        assert reader.named(name).description == f"Горячая клавиша: {keys}", name
+    assert [n.description for n in reader.all_named("Вернуться")] == ["Горячая клавиша: Esc"] * 2

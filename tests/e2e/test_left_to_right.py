@@ -12,7 +12,7 @@ from pathlib import Path
 
 import pytest
 
-from harness import require
+from waiting import require
 
 SCREEN = Path(__file__).resolve().parent.parent / "sheet" / "screen-1280x1024.json"
 

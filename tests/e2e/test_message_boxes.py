@@ -8,7 +8,7 @@ so keeps the stake, so the next reset asks again. The sheet's own window destroy
 program, as "Х" does."""
 import pytest
 
-from harness import raise_input_error, raise_no_stake, raise_question
+from places import raise_input_error, raise_no_stake, raise_question
 
 
 # name, how it is raised, its title (the question has none), what raises the next box once it

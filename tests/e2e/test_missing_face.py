@@ -7,7 +7,7 @@ program says once on standard error which face is missing and what to install; w
 the face, it says nothing of faces."""
 import pytest
 
-from harness import require_file
+from waiting import require_file
 
 DEJAVU = "/usr/share/fonts/truetype/dejavu"
 # What fonts-dejavu-core installs of DejaVu Sans; fonts-dejavu-extra adds the condensed faces.
@@ -29,10 +29,9 @@ def fonts_of(folder, faces):
 
 
 @pytest.mark.parametrize("faces, told", [(CORE, True), (CORE + CONDENSED, False)], ids=["core only", "condensed"])
-def test_a_missing_face_is_named_once(x11, velmora, tmp_path, shots, faces, told):
+def test_a_missing_face_is_named_once(x11, velmora, program_env, tmp_path, shots, faces, told):
     config = fonts_of(tmp_path, faces)
-    program = x11.start([velmora], {"QT_QPA_PLATFORM": "xcb", "LANG": "C.UTF-8", "FONTCONFIG_FILE": str(config)},
-                        name="velmora")
+    program = x11.start([velmora], dict(program_env, FONTCONFIG_FILE=str(config)), name="velmora")
     sheet = x11.window(program).settled()
     sheet.screenshot(shots / f"face-{'missing' if told else 'installed'}.png")
     assert sheet.close() == 0

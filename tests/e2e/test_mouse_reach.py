@@ -6,11 +6,10 @@ as a user would: every control is brought into view with the real wheel, both ov
 opened and closed by clicks, and a click on "Х" ends the program. The controls' places are read
 through the accessibility bus, in the program's own pixels, which the scale factor turns into
 the screen's."""
-import time
-
 import pytest
 
-from harness import INTERACTIVE, wait_for
+from accessibility import INTERACTIVE
+from waiting import expect, wait_for
 
 WHEEL = {"up": 4, "down": 5, "left": 6, "right": 7}
 # The sheet's designed height: a vertical scroll bar only where the window's inside is lower.
@@ -115,11 +114,7 @@ class Mouse:
 
         assert self.visit(look), f"the mouse cannot reach {name}"
         if then is not None:
-            for _ in range(100):
-                if then():
-                    return
-                time.sleep(0.1)
-            pytest.fail(f"a click on {name} did not do its work", pytrace=False)
+            expect(then, f"a click on {name} did not do its work")
 
 
 SCREENS = [("1280x1024", "1"), ("1280x720", "1"), ("1366x768", "1"), ("1280x720", "1.25"), ("1920x1080", "1.25"),

@@ -4,7 +4,7 @@
 """The real program under openbox driven with the mouse and keyboard: screenshots of the sheet
 at start, settled, and with the help and the About overlay, each checked for a few pixels, so
 that a broken look fails."""
-from harness import LOOKS, check_look
+from pictures import LOOKS, check_look
 
 
 def test_looks(sheet, shots):

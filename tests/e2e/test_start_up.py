@@ -18,7 +18,8 @@ from pathlib import Path
 
 import pytest
 
-from harness import Process, require, require_file, wait_for
+from processes import Process
+from waiting import require, require_file, wait_for
 
 NO_DESKTOP = "velmora needs a graphical desktop"
 USAGE = "Usage: {velmora} [options]"

@@ -8,7 +8,8 @@ type into it). The sheet is checked in the compositor's screenshots, settled (ra
 the amounts seen in red and blue, and "Х" pressed, which ends it with status 0."""
 import os
 
-from harness import count, require_file, wait_for
+from pictures import count
+from waiting import require_file, wait_for
 
 
 def test_settled_on_wayland(weston, atspi, given, velmora, shots):

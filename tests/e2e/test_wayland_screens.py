@@ -8,7 +8,7 @@ tells a program no work area: where the designed window does not fit, the progra
 maximized, and the compositor fits it; where it fits, it keeps its designed size."""
 import pytest
 
-from harness import expect, require_file
+from waiting import expect, require_file
 
 WINDOW = "top-level window 'Velmora'"
 

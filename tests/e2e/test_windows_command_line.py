@@ -6,7 +6,7 @@ on the standard output it was given, with status 0, without a platform plugin (t
 only Windows' own, and the answers need none)."""
 import re
 
-from harness import unpack_portable
+from wine import unpack_portable
 
 
 # arguments, a line standard output must hold (a pattern; the usage names the program by the

@@ -8,7 +8,9 @@ Russian session, a sheet settled with the mouse and keyboard and its looks check
 About link opened through the shell (Wine's shell hands it to a stand-in xdg-open that writes
 it down); the three message boxes (the question untitled); "Х"; then a silent uninstall that
 leaves nothing of the program."""
-from harness import LOOKS, check_look, expect, raise_input_error, raise_no_stake, raise_question, wait_for
+from pictures import LOOKS, check_look
+from places import raise_input_error, raise_no_stake, raise_question
+from waiting import expect, wait_for
 
 # Exactly what the program loads, its licences and the uninstaller (of Qt's translations only the
 # Russian one is named: all of them ship).

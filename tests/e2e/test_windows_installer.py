@@ -17,7 +17,9 @@ from pathlib import Path
 from xml.etree import ElementTree
 
 import pytest
-from harness import expect, require, run, unpack_portable, wait_for
+from processes import run
+from waiting import expect, require, wait_for
+from wine import unpack_portable
 
 # Wine draws the wizard only in a face fontconfig finds (without one its window stays 1 x 1 px),
 # as every Windows has its own.

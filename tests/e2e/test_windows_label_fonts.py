@@ -8,7 +8,7 @@ and come within the Linux build's bounds of the designed sizes: mean width off b
 worst by at most 6 %, heights by at most 1 px."""
 import shutil
 
-from harness import unpack_portable
+from wine import unpack_portable
 
 
 def test_shipped_bold_within_bounds(wine, given):

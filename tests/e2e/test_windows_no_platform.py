@@ -8,7 +8,7 @@ a second box. The host's fonts stay visible here: Wine draws its own boxes only 
 font."""
 import pytest
 
-from harness import unpack_portable
+from wine import unpack_portable
 
 
 @pytest.mark.host_fonts

@@ -231,6 +231,54 @@ private slots:
         }
     }
 
+    // From the button clicked, the arrows go round its group, selecting as
+    // they go; the other groups keep their selection.
+    void arrowsWalkRoundTheGroup_data()
+    {
+        QTest::addColumn<QString>("from");
+        QTest::addColumn<QStringList>("keys");
+        QTest::addColumn<QString>("to");
+        // clang-format off
+        QTest::newRow("Right") << "Vib3_1" << QStringList{"Right"} << "Vib3_2";
+        QTest::newRow("Down") << "Vib3_1" << QStringList{"Down"} << "Vib3_2";
+        QTest::newRow("Left") << "Vib3_2" << QStringList{"Left"} << "Vib3_1";
+        QTest::newRow("Up") << "Vib3_3" << QStringList{"Up"} << "Vib3_2";
+        QTest::newRow("Right on the draw wraps") << "Vib3_3" << QStringList{"Right"} << "Vib3_1";
+        QTest::newRow("Down on the draw wraps") << "Vib3_3" << QStringList{"Down"} << "Vib3_1";
+        QTest::newRow("Left on fighter 1 wraps") << "Vib3_1" << QStringList{"Left"} << "Vib3_3";
+        QTest::newRow("Up on fighter 1 wraps") << "Vib3_1" << QStringList{"Up"} << "Vib3_3";
+        QTest::newRow("three Rights come back") << "Vib7_2" << QStringList{"Right", "Right", "Right"} << "Vib7_2";
+        // The outcomes lie left to right as Win1, NoWin, Win2.
+        QTest::newRow("Right from Win1 to the draw") << "Win1" << QStringList{"Right"} << "NoWin";
+        QTest::newRow("Down from the draw") << "NoWin" << QStringList{"Down"} << "Win2";
+        QTest::newRow("Right on Win2 wraps") << "Win2" << QStringList{"Right"} << "Win1";
+        QTest::newRow("Up on Win1 wraps") << "Win1" << QStringList{"Up"} << "Win2";
+        // clang-format on
+    }
+
+    void arrowsWalkRoundTheGroup()
+    {
+        QFETCH(QString, from);
+        QFETCH(QStringList, keys);
+        QFETCH(QString, to);
+        sheet_.Click(from);
+        QCOMPARE(QApplication::focusWidget(), sheet_.Find(from));
+        for (const QString& key : keys)
+            Key(QKeySequence(key));
+        QCOMPARE(QApplication::focusWidget(), sheet_.Find(to));
+        QVERIFY(sheet_.Radio(to)->isChecked());
+        // One selected in each group: the one reached in its own, fighter 1 in the other rows.
+        const QString group = to.startsWith("Vib") ? to.left(to.indexOf('_')) : QString();
+        for (int row = 1; row <= settle::kRows; ++row) {
+            for (int choice = 1; choice <= 3; ++choice) {
+                const QString name = QStringLiteral("Vib%1_%2").arg(row).arg(choice);
+                const bool selected = name.startsWith(group + '_') && !group.isEmpty() ? name == to : choice == 1;
+                QVERIFY2(sheet_.Radio(name)->isChecked() == selected, qPrintable(name));
+            }
+        }
+        sheet_.boxes().Take();
+    }
+
     // From the first field, with the keys (and clicks) given: the overlays
     // then shown and where the focus is.
     void f1AndEscapeWorkTheOverlays_data()
@@ -279,7 +327,8 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), sheet_.Find(focus));
     }
 
-    // Where a screen reader and the pointer's tooltips look for them.
+    // Each key is named in its button's accessible description, where a
+    // screen reader finds it (the sheet shows no tooltips).
     void theKeysAreNamedOnTheirButtons_data()
     {
         QTest::addColumn<QString>("button");
@@ -301,22 +350,36 @@ private slots:
         QCOMPARE(sheet_.Find(button)->accessibleDescription(), "Горячая клавиша: " + keys);
     }
 
-    // A field holding a huge text keeps its cursor lit while it has the
-    // focus (each blink would lay the whole text out again); the others
-    // blink as the platform says.
+    // A field holding more than 10,000 characters keeps its cursor lit
+    // while it has the focus (each blink would lay the whole text out again);
+    // a shorter one, and the others, blink as the platform says.
+    void aHugeFieldKeepsItsCursorSteady_data()
+    {
+        QTest::addColumn<int>("length");
+        QTest::addColumn<bool>("steady");
+        // clang-format off
+        QTest::newRow("a long stake typed") << 1000 << false;
+        QTest::newRow("10,000 characters") << 10000 << false;
+        QTest::newRow("10,001 characters") << 10001 << true;
+        QTest::newRow("a pasted page") << 100000 << true;
+        // clang-format on
+    }
+
     void aHugeFieldKeepsItsCursorSteady()
     {
+        QFETCH(int, length);
+        QFETCH(bool, steady);
         const int platform = QGuiApplication::styleHints()->cursorFlashTime();
         QVERIFY(platform > 0);
         QTRY_COMPARE(QApplication::focusWidget(), sheet_.Find("NameBatleMan1"));
-        sheet_.Edit("Stavka1")->setText(QString(100000, u'7'));
+        sheet_.Edit("Stavka1")->setText(QString(length, u'7'));
         QCOMPARE(QGuiApplication::styleHints()->cursorFlashTime(), platform);
         sheet_.Edit("Stavka1")->setFocus(Qt::MouseFocusReason);
-        QCOMPARE(QGuiApplication::styleHints()->cursorFlashTime(), 0);
+        QCOMPARE(QGuiApplication::styleHints()->cursorFlashTime(), steady ? 0 : platform);
         sheet_.Edit("Stavka2")->setFocus(Qt::MouseFocusReason);
         QCOMPARE(QGuiApplication::styleHints()->cursorFlashTime(), platform);
         sheet_.Edit("Stavka1")->setFocus(Qt::MouseFocusReason);
-        QCOMPARE(QGuiApplication::styleHints()->cursorFlashTime(), 0);
+        QCOMPARE(QGuiApplication::styleHints()->cursorFlashTime(), steady ? 0 : platform);
         sheet_.Retype("Stavka1", "5");
         QCOMPARE(QGuiApplication::styleHints()->cursorFlashTime(), platform);
     }

@@ -12,7 +12,6 @@
 #include <QMenu>
 #include <QSignalSpy>
 
-
 namespace {
 
 int Interval()
@@ -24,8 +23,8 @@ int Interval()
 Qt::Key KeyNamed(const QString& name)
 {
     static const QHash<QString, Qt::Key> keys{{"Return", Qt::Key_Return}, {"Space", Qt::Key_Space},
-        {"Escape", Qt::Key_Escape}, {"Tab", Qt::Key_Tab}, {"Up", Qt::Key_Up}, {"F1", Qt::Key_F1},
-        {"5", Qt::Key_5}, {"Y", Qt::Key_Y}, {"N", Qt::Key_N}};
+        {"Escape", Qt::Key_Escape}, {"Tab", Qt::Key_Tab}, {"Up", Qt::Key_Up}, {"F1", Qt::Key_F1}, {"5", Qt::Key_5},
+        {"Y", Qt::Key_Y}, {"N", Qt::Key_N}};
     if (!keys.contains(name))
         qFatal("no key named %s", qPrintable(name));
     return keys.value(name);
@@ -200,9 +199,8 @@ private slots:
         QWindow* window = sheet_.form()->windowHandle();
         sheettest::Hand hand;
         QStringList seen;
-        const auto look = [&](const char* when) {
-            seen << QString(when) + (sheet_.form()->isVisible() ? " open" : " closed");
-        };
+        const auto look
+            = [&](const char* when) { seen << QString(when) + (sheet_.form()->isVisible() ? " open" : " closed"); };
         const auto lookAfter = [&](double intervals, const char* when) {
             QTimer::singleShot(int(intervals * Interval()), Qt::PreciseTimer, sheet_.form(), [=] { look(when); });
         };
@@ -268,9 +266,8 @@ private slots:
         sheet_.Type("Stavka7", "5");
         sheet_.Find("Fake7")->setFocus(Qt::TabFocusReason);
         sheettest::Hand hand;
-        const auto step = [&](QWindow* window, QPoint click, const QString& how) {
-            return Press(hand, window, click, how);
-        };
+        const auto step
+            = [&](QWindow* window, QPoint click, const QString& how) { return Press(hand, window, click, how); };
         bool openAfterTheBurst = false;
         int keptBack = 0;
         QElapsedTimer sinceOpening;

@@ -235,7 +235,8 @@ public:
     {
         const QPointF global = window->mapToGlobal(QPointF(point));
         qt_handleMouseEvent(window, point, global, button, button, QEvent::MouseButtonPress, {}, Stamp(ms));
-        qt_handleMouseEvent(window, point, global, Qt::NoButton, button, QEvent::MouseButtonRelease, {}, Stamp(ms + 10));
+        qt_handleMouseEvent(
+            window, point, global, Qt::NoButton, button, QEvent::MouseButtonRelease, {}, Stamp(ms + 10));
     }
 
     // A key pressed at `ms` into the window with the focus, released 10 ms

@@ -155,6 +155,11 @@ private slots:
             {"the blue itself", QColor(0, 0, 255), lighter, lighter},
             // The red reads at 4.496:1 here: one step lighter is the least.
             {"a navy", QColor(0, 22, 54), lighter, lighter},
+            // Away from these greys no lightness reads (the red at white on
+            // #777777: 4.48:1, the blue at black on #606060: 3.34:1): the
+            // other way does.
+            {"a grey a little darker than the red", QColor("#777777"), darker, darker},
+            {"a dark grey a little lighter than the blue", QColor("#606060"), lighter, lighter},
         };
         for (const auto& palette : palettes) {
             QTest::addRow("VS on %s", palette.name) << palette.window << "VS" << palette.blue;
@@ -195,27 +200,6 @@ private slots:
         CheckColour(label, design, dark, Drawn::Lighter);
         sheet_.form()->setPalette(DesktopPalette(light));
         CheckColour(label, design, light, Drawn::AsDesigned);
-    }
-
-    // Backgrounds on which no lightness of the hue reads at 4.5:1: the
-    // nearest it comes, white or black.
-    void whereNoneReadsTheMostReadable_data()
-    {
-        QTest::addColumn<QColor>("design");
-        QTest::addColumn<QColor>("window");
-        QTest::addColumn<QColor>("drawn");
-        // clang-format off
-        QTest::newRow("red on a grey a little darker") << sheet::kRed << QColor("#777777") << QColor(Qt::white);
-        QTest::newRow("blue on a dark grey a little lighter") << sheet::kBlue << QColor("#606060") << QColor(Qt::black);
-        // clang-format on
-    }
-
-    void whereNoneReadsTheMostReadable()
-    {
-        QFETCH(QColor, design);
-        QFETCH(QColor, window);
-        QFETCH(QColor, drawn);
-        QCOMPARE(sheet::ReadableOn(design, window), drawn);
     }
 
     // The link lies on the About picture, whose colours are its own.

@@ -21,4 +21,9 @@ void WhenPlatformWindowDestroyed(QWidget&, std::function<void()>)
 {
 }
 
+QByteArray AccessibilityBusOnRootWindow()
+{
+    return {};
+}
+
 } // namespace sheet

@@ -14,6 +14,13 @@
 
 namespace sheet {
 
+QRect MovedWithin(QRect place, const QRect& area)
+{
+    place.moveTo(std::clamp(place.left(), area.left(), std::max(area.left(), area.right() + 1 - place.width())),
+        std::clamp(place.top(), area.top(), std::max(area.top(), area.bottom() + 1 - place.height())));
+    return place;
+}
+
 FrameFit::FrameFit(QWidget& window, QRect designedFrame)
     : QObject(&window)
     , window_(window)
@@ -53,12 +60,10 @@ void FrameFit::Fit()
     // at factors from 1.1 to 3).
     if (const qreal ratio = window_.devicePixelRatioF(); ratio != std::floor(ratio))
         available.adjust(1, 1, -1, -1);
-    const QSize size = designedFrame_.size().boundedTo(available.size());
-    const QPoint position(std::clamp(designedFrame_.x(), available.left(), available.right() + 1 - size.width()),
-        std::clamp(designedFrame_.y(), available.top(), available.bottom() + 1 - size.height()));
+    const QRect place(designedFrame_.topLeft(), designedFrame_.size().boundedTo(available.size()));
     // The client area's place, not the frame's: until the widget hears of its
     // new frame, move() takes it for the place it already has.
-    window_.setGeometry(QRect(position, size).marginsRemoved(frame));
+    window_.setGeometry(MovedWithin(place, available).marginsRemoved(frame));
 }
 
 } // namespace sheet

@@ -74,8 +74,25 @@ struct Xcb {
         = Resolve<decltype(xcb_intern_atom_reply)>("xcb_intern_atom_reply");
     decltype(xcb_change_property)* changeProperty = Resolve<decltype(xcb_change_property)>("xcb_change_property");
     decltype(xcb_flush)* flush = Resolve<decltype(xcb_flush)>("xcb_flush");
+    decltype(xcb_get_setup)* getSetup = Resolve<decltype(xcb_get_setup)>("xcb_get_setup");
+    decltype(xcb_setup_roots_iterator)* rootsIterator
+        = Resolve<decltype(xcb_setup_roots_iterator)>("xcb_setup_roots_iterator");
+    decltype(xcb_screen_next)* screenNext = Resolve<decltype(xcb_screen_next)>("xcb_screen_next");
+    decltype(xcb_parse_display)* parseDisplay = Resolve<decltype(xcb_parse_display)>("xcb_parse_display");
+    decltype(xcb_get_property)* getProperty = Resolve<decltype(xcb_get_property)>("xcb_get_property");
+    decltype(xcb_get_property_reply)* getPropertyReply
+        = Resolve<decltype(xcb_get_property_reply)>("xcb_get_property_reply");
+    decltype(xcb_get_property_value)* propertyValue
+        = Resolve<decltype(xcb_get_property_value)>("xcb_get_property_value");
+    decltype(xcb_get_property_value_length)* propertyValueLength
+        = Resolve<decltype(xcb_get_property_value_length)>("xcb_get_property_value_length");
 
     bool Found() const { return internAtom && internAtomReply && changeProperty && flush; }
+    bool ReadsProperties() const
+    {
+        return internAtom && internAtomReply && getSetup && rootsIterator && screenNext && parseDisplay && getProperty
+            && getPropertyReply && propertyValue && propertyValueLength;
+    }
 
     xcb_atom_t Atom(xcb_connection_t* connection, const char* name) const
     {
@@ -112,6 +129,35 @@ void WhenPlatformWindowDestroyed(QWidget& window, std::function<void()> then)
 {
     if (X11Connection())
         new DestroyWatch(window, std::move(then));
+}
+
+// As Qt's X11 platform reads it: the root window of the screen DISPLAY
+// names, a string of at most 512 bytes.
+QByteArray AccessibilityBusOnRootWindow()
+{
+    xcb_connection_t* connection = X11Connection();
+    if (!connection)
+        return {};
+    const Xcb xcb;
+    if (!xcb.ReadsProperties())
+        return {};
+    char* host = nullptr;
+    int display = 0, screen = 0;
+    if (xcb.parseDisplay(nullptr, &host, &display, &screen))
+        std::free(host);
+    else
+        screen = 0;
+    xcb_screen_iterator_t roots = xcb.rootsIterator(xcb.getSetup(connection));
+    for (; screen > 0 && roots.rem > 1; --screen)
+        xcb.screenNext(&roots);
+    const xcb_get_property_cookie_t cookie
+        = xcb.getProperty(connection, 0, roots.data->root, xcb.Atom(connection, "AT_SPI_BUS"), XCB_ATOM_STRING, 0, 128);
+    xcb_get_property_reply_t* reply = xcb.getPropertyReply(connection, cookie, nullptr);
+    if (!reply)
+        return {};
+    const QByteArray address(static_cast<const char*>(xcb.propertyValue(reply)), xcb.propertyValueLength(reply));
+    std::free(reply);
+    return address;
 }
 
 } // namespace sheet

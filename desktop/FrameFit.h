@@ -10,6 +10,10 @@ class QWidget;
 
 namespace sheet {
 
+// `place` moved the least that puts it within `area`; where it is wider or
+// taller than the area, its left or top edge is put on the area's.
+QRect MovedWithin(QRect place, const QRect& area);
+
 // Keeps a window's designed frame within the screen's available area. The
 // designed size and position are those of the outer frame, kept where they
 // fit; where they do not, the frame is limited to that area and moved the

@@ -18,13 +18,15 @@ namespace sheet {
 
 namespace {
 
-// The marks a control carries for the guard, which judges every window.
+// The mark of a control that takes one press per burst, for the guard,
+// which judges every window.
 constexpr char kOnePressPerBurst[] = "takesOnePressPerBurst";
-constexpr char kNoUnreadPress[] = "takesNoUnreadPress";
 
-bool Marked(const QObject* control, const char* mark)
+// A box's Yes, the one answer that may erase what it asks about.
+bool AnswersYes(QWidget* top, const QObject* control)
 {
-    return control && control->property(mark).toBool();
+    const auto* box = qobject_cast<QMessageBox*>(top);
+    return box && control && box->button(QMessageBox::Yes) == control;
 }
 
 QWidget* WidgetOf(QWindow* window)
@@ -86,11 +88,6 @@ const QObject* ControlPressedBy(QWidget* top, const QKeyEvent& key)
 void TakesOnePressPerBurst(QWidget& control)
 {
     control.setProperty(kOnePressPerBurst, true);
-}
-
-void TakesNoUnreadPress(QWidget& control)
-{
-    control.setProperty(kNoUnreadPress, true);
 }
 
 DoubleClickGuard::DoubleClickGuard(std::function<void()> signal)
@@ -169,19 +166,19 @@ bool DoubleClickGuard::KeepsBack(QWindow* window, const QInputEvent& press)
     lastKey_ = key ? key->key() : 0;
 
     QWidget* top = WidgetOf(window);
-    const auto* mouse = key ? nullptr : static_cast<const QMouseEvent*>(&press);
-    const QObject* control = mouse ? ControlAt(top, window, mouse->position().toPoint()) : ControlPressedBy(top, *key);
     // Qt passes a disabled window's presses to no control: the guard only
     // signals them, and the window sees them (the sheet while it closes).
     if (top && !top->isEnabled()) {
         signal_();
         return false;
     }
+    const auto* mouse = key ? nullptr : static_cast<const QMouseEvent*>(&press);
+    const QObject* control = mouse ? ControlAt(top, window, mouse->position().toPoint()) : ControlPressedBy(top, *key);
     bool keep = false;
     // The window shown last, if modal, is not read yet during the burst that
     // showed it, nor within the interval of its appearing.
     if (window == shown_ && (shownDuring_ == burst_ || !shownAt_.hasExpired(interval)))
-        keep = keep || Marked(control, kNoUnreadPress);
+        keep = AnswersYes(top, control);
     if (mouse) {
         const QPointF offset = mouse->globalPosition() - spot_;
         const qreal distance = hints->mouseDoubleClickDistance();
@@ -194,7 +191,7 @@ bool DoubleClickGuard::KeepsBack(QWindow* window, const QInputEvent& press)
             spotControl_ = control;
         }
     }
-    if (Marked(control, kOnePressPerBurst) && (!mouse || mouse->button() == Qt::LeftButton)) {
+    if (control && control->property(kOnePressPerBurst).toBool() && (!mouse || mouse->button() == Qt::LeftButton)) {
         keep = keep || (pressedOnce_ == control && pressedOnceIn_ == burst_);
         if (!keep) {
             pressedOnce_ = control;

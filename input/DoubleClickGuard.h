@@ -34,11 +34,11 @@ namespace sheet {
 //  - a mouse press where the burst's clicks began in that window (within the
 //    platform's double-click distance) on another control than they began
 //    on: a control the burst itself uncovered;
-//  - a press on a control that takes no unread press (the question's Yes),
-//    by the mouse, its mnemonic, or Space or Enter, of the burst that showed
-//    its box or within the interval of the box's appearing, on the program's
-//    own clock: a box slow to come (after a huge stake was settled) finds
-//    presses waiting that were made before it could be read;
+//  - a press on a box's Yes (the only answer that may erase something), by
+//    the mouse, its mnemonic, or Space or Enter, of the burst that showed the
+//    box or within the interval of its appearing, on the program's own
+//    clock: a box slow to come (after a huge stake was settled) finds presses
+//    waiting that were made before it could be read;
 //  - a second press, in one burst, on a control that takes one press per
 //    burst (the link), by the mouse or by Space or Enter.
 // A press on a disabled window (the sheet while it closes), which Qt passes
@@ -93,9 +93,5 @@ private:
 // `control` takes one press per burst: the link, each of whose clicks would
 // open its page once more.
 void TakesOnePressPerBurst(QWidget& control);
-
-// `control`, a box's button whose answer cannot be undone, takes no press
-// made before its box could be read.
-void TakesNoUnreadPress(QWidget& control);
 
 } // namespace sheet

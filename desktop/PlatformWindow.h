@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include <QByteArray>
+
 #include <functional>
 
 class QWidget;
@@ -25,5 +27,11 @@ void ClearPlatformTitle(QWidget& window);
 // `window` lives; it may be called before the platform window exists. Does
 // nothing on platforms where that cannot happen or cannot be seen.
 void WhenPlatformWindowDestroyed(QWidget& window, std::function<void()> then);
+
+// The address of the accessibility bus that an X11 desktop names on the root
+// window (its AT_SPI_BUS property), which Qt's accessibility bridge connects
+// to on X11 whatever the session bus says; empty where none is named and on
+// other platforms. Call once the application object exists.
+QByteArray AccessibilityBusOnRootWindow();
 
 } // namespace sheet

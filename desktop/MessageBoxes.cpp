@@ -3,7 +3,7 @@
 
 #include "MessageBoxes.h"
 
-#include "DoubleClickGuard.h"
+#include "FrameFit.h"
 #include "PlatformWindow.h"
 
 #include <QAbstractButton>
@@ -12,8 +12,6 @@
 #include <QScreen>
 #include <QShowEvent>
 #include <QWindow>
-
-#include <algorithm>
 
 namespace sheet {
 
@@ -43,12 +41,8 @@ protected:
         const QRect available = sheet->screen()->availableGeometry();
         QRect place(QPoint(), size().grownBy(frame));
         place.moveCenter(sheet->isVisible() ? sheet->frameGeometry().center() : available.center());
-        place.moveTo(std::clamp(place.left(), available.left(),
-                         std::max(available.left(), available.right() + 1 - place.width())),
-            std::clamp(
-                place.top(), available.top(), std::max(available.top(), available.bottom() + 1 - place.height())));
         // The inside's place: before the box is framed, move() takes the frame to be none.
-        setGeometry(place.marginsRemoved(frame));
+        setGeometry(MovedWithin(place, available).marginsRemoved(frame));
     }
 
 public:
@@ -91,8 +85,6 @@ void QtMessageBoxes::Inform(const QString& title, const QString& text)
 bool QtMessageBoxes::AskYesNo(const QString& text)
 {
     CentredBox box(QMessageBox::Question, QString(), text, QMessageBox::Yes | QMessageBox::No, window_);
-    // Yes erases: no press made before the question could be read answers it.
-    TakesNoUnreadPress(*box.button(QMessageBox::Yes));
     return Run(box, QMessageBox::No) == QMessageBox::Yes;
 }
 

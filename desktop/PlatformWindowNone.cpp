@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: MIT
 
 // Built where the platform offers no way to clear a window's title, nor
-// lets another program destroy a window unseen.
+// lets another program destroy a window unseen, nor has a root window.
 #include "PlatformWindow.h"
 
 namespace sheet {
@@ -13,6 +13,11 @@ void ClearPlatformTitle(QWidget&)
 
 void WhenPlatformWindowDestroyed(QWidget&, std::function<void()>)
 {
+}
+
+QByteArray AccessibilityBusOnRootWindow()
+{
+    return {};
 }
 
 } // namespace sheet
