@@ -11,6 +11,9 @@
 #include <QHash>
 #include <QMenu>
 #include <QSignalSpy>
+#include <QToolTip>
+
+#include <functional>
 
 namespace {
 
@@ -181,44 +184,61 @@ private slots:
         QTRY_VERIFY(!sheet_.form()->isVisible());
     }
 
-    // The sheet closes one interval after the burst's latest press, the
-    // click on "Х" or a press on the closing sheet, and not later. Judged by
-    // the order in which timers fire, which load cannot change: the close
-    // comes before a timer of one and a half intervals started with the
-    // latest press, and after one of a third of an interval started then.
+    // The sheet closes one interval after the burst's latest press (the
+    // press of the click on "Х", or a press on the closing sheet), and not
+    // later. Judged by the order in which timers fire, which load cannot
+    // change: the close comes after a timer of a third of an interval and
+    // before one of one and a half started with the latest press; with "Х"
+    // held down half an interval, after a quarter of an interval from the
+    // release and before one and a quarter from the press.
     void theSheetClosesAnIntervalAfterTheBurstsLastPress_data()
     {
-        QTest::addColumn<bool>("pressAgain"); // on the closing sheet, three quarters of an interval later
-        QTest::newRow("one click on Х") << false;
-        QTest::newRow("a press on the closing sheet") << true;
+        QTest::addColumn<QString>("how");
+        QTest::newRow("one click on Х") << "click";
+        QTest::newRow("a press on the closing sheet, 3/4 of an interval later") << "again";
+        QTest::newRow("Х held down half an interval") << "held";
     }
 
     void theSheetClosesAnIntervalAfterTheBurstsLastPress()
     {
-        QFETCH(bool, pressAgain);
+        QFETCH(QString, how);
         QWindow* window = sheet_.form()->windowHandle();
+        const QPoint onClose = Middle("ForClose");
         sheettest::Hand hand;
         QStringList seen;
-        const auto look
-            = [&](const char* when) { seen << QString(when) + (sheet_.form()->isVisible() ? " open" : " closed"); };
-        const auto lookAfter = [&](double intervals, const char* when) {
-            QTimer::singleShot(int(intervals * Interval()), Qt::PreciseTimer, sheet_.form(), [=] { look(when); });
+        const auto after = [&](double intervals, std::function<void()> then) {
+            QTimer::singleShot(int(intervals * Interval()), Qt::PreciseTimer, sheet_.form(), std::move(then));
         };
-        const auto bound = [&] {
-            lookAfter(1.0 / 3, "a third of an interval on");
-            lookAfter(1.5, "one and a half on");
+        const auto lookAfter = [&](double intervals, const QString& when) {
+            after(intervals, [&, when] { seen << when + (sheet_.form()->isVisible() ? " open" : " closed"); });
         };
-        hand.Click(window, Middle("ForClose"), 0);
-        if (pressAgain) {
-            QTimer::singleShot(int(0.75 * Interval()), Qt::PreciseTimer, sheet_.form(), [&] {
-                hand.Key(window, Qt::Key_5, int(0.75 * Interval()));
-                bound();
+        QStringList expected;
+        if (how == "held") {
+            hand.Press(window, onClose, 0);
+            after(0.5, [&] {
+                hand.Release(window, onClose, Interval() / 2);
+                lookAfter(0.25, "a quarter after the release");
             });
+            lookAfter(1.25, "one and a quarter after the press");
+            expected = QStringList{"a quarter after the release open", "one and a quarter after the press closed"};
         } else {
-            bound();
+            hand.Click(window, onClose, 0);
+            const auto bound = [&] {
+                lookAfter(1.0 / 3, "a third on");
+                lookAfter(1.5, "one and a half on");
+            };
+            if (how == "again") {
+                after(0.75, [&] {
+                    hand.Key(window, Qt::Key_5, int(0.75 * Interval()));
+                    bound();
+                });
+            } else {
+                bound();
+            }
+            expected = QStringList{"a third on open", "one and a half on closed"};
         }
-        QTRY_COMPARE(seen.size(), 2);
-        QCOMPARE(seen, (QStringList{"a third of an interval on open", "one and a half on closed"}));
+        QTRY_COMPARE(seen.size(), expected.size());
+        QCOMPARE(seen, expected);
     }
 };
 
@@ -252,6 +272,7 @@ private slots:
         QTest::newRow("Enter held") << QStringList{"key-Return 0", "held-Return 700", "held-Return 730"} << false;
         QTest::newRow("a click, then Yes's letter") << QStringList{"click 0", "key-Y 150"} << false;
         QTest::newRow("a click, then Alt and Yes's letter") << QStringList{"click 0", "alt-Y 150"} << false;
+        QTest::newRow("a click, a tooltip over the box, a click on Yes") << QStringList{"click 0", "tooltip", "click 150"} << false;
         QTest::newRow("Enter twice, 200 ms apart, taken late") << QStringList{"key-Return 0", "key-Return 200"} << true;
         QTest::newRow("a click, then Enter, taken late") << QStringList{"click 0", "key-Return 150"} << true;
         QTest::newRow("Enter held, taken late") << QStringList{"key-Return 0", "held-Return 700"} << true;
@@ -278,8 +299,13 @@ private slots:
             // longer than one, and a wait of one may end on the very millisecond.
             if (late)
                 QTest::qWait(2 * Interval());
-            for (const QString& how : steps.mid(1))
-                last = step(box.windowHandle(), yes->mapTo(&box, yes->rect().center()), how);
+            for (const QString& how : steps.mid(1)) {
+                // A tooltip is no box: it does not make the box read.
+                if (how == "tooltip")
+                    QToolTip::showText(box.mapToGlobal(QPoint()), "Velmora", &box);
+                else
+                    last = step(box.windowHandle(), yes->mapTo(&box, yes->rect().center()), how);
+            }
             openAfterTheBurst = box.isVisible() && !box.clickedButton();
             keptBack = sheet_.beeps();
             // Enter an interval later begins a burst of its own, but the box
@@ -308,7 +334,7 @@ private slots:
         QCOMPARE(sheet_.realBoxes().seen()[0].text, QString("Вы уверены что хотите сбросить данную ставку?"));
         QVERIFY(openAfterTheBurst);
         // Each press kept back was signalled.
-        QCOMPARE(keptBack, steps.size() - 1);
+        QCOMPARE(keptBack, steps.size() - 1 - steps.count("tooltip"));
         // Yes cleared the stake.
         QCOMPARE(sheet_.Edit("Stavka7")->text(), QString());
     }
@@ -327,6 +353,7 @@ private slots:
         // clang-format off
         QTest::newRow("the question: Escape 300 ms later") << "5" << "Fake7" << QStringList{"click 0", "key-Escape 300"} << no;
         QTest::newRow("the question: a click on No") << "5" << "Fake7" << QStringList{"click 0", "click 150"} << no;
+        QTest::newRow("the question: a click on No where the opening click was") << "5" << "Fake7" << QStringList{"click 0", "click-spot 150"} << no;
         QTest::newRow("the question: No's letter") << "5" << "Fake7" << QStringList{"key-Return 0", "key-N 150"} << no;
         QTest::newRow("the question: Tab to No, then Enter") << "5" << "Fake7" << QStringList{"key-Return 0", "key-Tab 100", "key-Return 200"} << no;
         QTest::newRow("no stake: Enter twice") << "" << "Fake7" << QStringList{"key-Return 0", "key-Return 100"} << ok;
@@ -349,8 +376,14 @@ private slots:
         bool answered = false;
         sheet_.realBoxes().Expect([&](QMessageBox& box) {
             QAbstractButton* button = box.button(QMessageBox::StandardButton(answer));
+            const QPoint onIt = button->mapTo(&box, button->rect().center());
+            // "click-spot": the answer lies where the opening click was, as if the box came there.
+            if (steps.constLast().startsWith("click-spot")) {
+                const QPoint spot = control->mapToGlobal(control->rect().center());
+                box.move(box.pos() + spot - box.mapToGlobal(onIt));
+            }
             for (const QString& how : steps.mid(1))
-                Press(hand, box.windowHandle(), button->mapTo(&box, button->rect().center()), how);
+                Press(hand, box.windowHandle(), onIt, how);
             // A letter clicks its button after showing it pressed a moment.
             QTRY_VERIFY(!box.isVisible());
             answered = box.clickedButton() == button;

@@ -233,10 +233,18 @@ public:
     // A click at a window point: the press at `ms`, the release 10 ms later.
     void Click(QWindow* window, QPoint point, int ms, Qt::MouseButton button = Qt::LeftButton)
     {
+        Press(window, point, ms, button);
+        Release(window, point, ms + 10, button);
+    }
+    void Press(QWindow* window, QPoint point, int ms, Qt::MouseButton button = Qt::LeftButton)
+    {
         const QPointF global = window->mapToGlobal(QPointF(point));
         qt_handleMouseEvent(window, point, global, button, button, QEvent::MouseButtonPress, {}, Stamp(ms));
-        qt_handleMouseEvent(
-            window, point, global, Qt::NoButton, button, QEvent::MouseButtonRelease, {}, Stamp(ms + 10));
+    }
+    void Release(QWindow* window, QPoint point, int ms, Qt::MouseButton button = Qt::LeftButton)
+    {
+        const QPointF global = window->mapToGlobal(QPointF(point));
+        qt_handleMouseEvent(window, point, global, Qt::NoButton, button, QEvent::MouseButtonRelease, {}, Stamp(ms));
     }
 
     // A key pressed at `ms` into the window with the focus, released 10 ms
