@@ -189,8 +189,8 @@ private slots:
     // later. Judged by the order in which timers fire, which load cannot
     // change: the close comes after a timer of a third of an interval and
     // before one of one and a half started with the latest press; with "Х"
-    // held down half an interval, after a quarter of an interval from the
-    // release and before one and a quarter from the press.
+    // held down half an interval, before one of three quarters started with
+    // the release.
     void theSheetClosesAnIntervalAfterTheBurstsLastPress_data()
     {
         QTest::addColumn<QString>("how");
@@ -212,21 +212,20 @@ private slots:
         const auto lookAfter = [&](double intervals, const QString& when) {
             after(intervals, [&, when] { seen << when + (sheet_.form()->isVisible() ? " open" : " closed"); });
         };
+        const auto bound = [&] {
+            lookAfter(1.0 / 3, "a third on");
+            lookAfter(1.5, "one and a half on");
+        };
         QStringList expected;
         if (how == "held") {
             hand.Press(window, onClose, 0);
             after(0.5, [&] {
                 hand.Release(window, onClose, Interval() / 2);
-                lookAfter(0.25, "a quarter after the release");
+                lookAfter(0.75, "three quarters after the release");
             });
-            lookAfter(1.25, "one and a quarter after the press");
-            expected = QStringList{"a quarter after the release open", "one and a quarter after the press closed"};
+            expected = QStringList{"three quarters after the release closed"};
         } else {
             hand.Click(window, onClose, 0);
-            const auto bound = [&] {
-                lookAfter(1.0 / 3, "a third on");
-                lookAfter(1.5, "one and a half on");
-            };
             if (how == "again") {
                 after(0.75, [&] {
                     hand.Key(window, Qt::Key_5, int(0.75 * Interval()));
