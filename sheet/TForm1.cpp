@@ -8,6 +8,7 @@
 #include "EventHooks.h"
 #include "FocusInView.h"
 #include "FrameFit.h"
+#include "LinkLabel.h"
 #include "MessageBoxes.h"
 #include "OpenAddress.h"
 #include "PlatformWindow.h"
@@ -110,7 +111,6 @@ TForm1::TForm1(sheet::MessageBoxes* boxes, UrlOpener openUrl, QWidget* parent)
     // The icon's pictures and image plugins are loaded once the first frame
     // is up, not before it.
     sheet::AfterFirstPaint(*sheet_.client, [this] { setWindowIcon(WindowIcon()); });
-    sheet_.orvanel->setCursor(Qt::PointingHandCursor);
     doubleClicks_.OneClickPerBurst(sheet_.orvanel);
     RefreshTabStops();
     new sheet::EnterPressesButtons(sheet_.client);
@@ -161,7 +161,7 @@ void TForm1::ConnectHandlers()
     connect(sheet_.closeHelpPanel, &QPushButton::clicked, this, &TForm1::CloseHelpPanelClick);
     connect(sheet_.about, &QPushButton::clicked, this, &TForm1::AboutClick);
     connect(sheet_.closeAboutPanel, &QPushButton::clicked, this, &TForm1::CloseAboutPanelClick);
-    sheet::OnClick(*sheet_.orvanel, [this] { OrvanelClick(); });
+    connect(sheet_.orvanel, &sheet::LinkLabel::activated, this, &TForm1::OrvanelClick);
 }
 
 void TForm1::FormCreate()
