@@ -17,30 +17,49 @@ bool IsPositive(std::optional<std::int32_t> value) noexcept
     return value && *value > 0;
 }
 
-} // namespace
+// The values of the sheet, and the fields at fault.
+struct Reading {
+    SheetValues values;
+    InputFaults faults;
+    bool ok = true;
+};
 
-std::optional<SheetValues> ReadSheet(const SheetInput& input) noexcept
+// A ratio term of blanks is not empty and fails in the conversion, as an
+// empty one fails it.
+Reading Read(const SheetInput& input) noexcept
 {
-    // An empty name or ratio term fails before any conversion; a ratio term
-    // of blanks is not empty and fails in the conversion.
-    bool ok = !input.fighter1.empty() && !input.fighter2.empty() && !input.ratio1.empty() && !input.ratio2.empty();
+    Reading reading;
+    InputFaults& faults = reading.faults;
+    faults.fighter1 = input.fighter1.empty();
+    faults.fighter2 = input.fighter2.empty();
     const auto ratio1 = ToInt32(input.ratio1);
     const auto ratio2 = ToInt32(input.ratio2);
-    ok = ok && IsPositive(ratio1) && IsPositive(ratio2);
-
-    SheetValues values;
+    faults.ratio1 = !IsPositive(ratio1);
+    faults.ratio2 = !IsPositive(ratio2);
+    reading.ok = !faults.fighter1 && !faults.fighter2 && !faults.ratio1 && !faults.ratio2;
     for (std::size_t i = 0; i < kRows; ++i) {
         const auto text = input.stakes[i];
         if (text.empty())
             continue; // no bet, nothing to test
-        values.stakes[i] = ToInt32(text);
-        ok = ok && IsPositive(values.stakes[i]);
+        reading.values.stakes[i] = ToInt32(text);
+        faults.stakes[i] = !IsPositive(reading.values.stakes[i]);
+        reading.ok = reading.ok && !faults.stakes[i];
     }
-    if (!ok)
+    if (reading.ok) {
+        reading.values.ratio1 = *ratio1;
+        reading.values.ratio2 = *ratio2;
+    }
+    return reading;
+}
+
+} // namespace
+
+std::optional<SheetValues> ReadSheet(const SheetInput& input) noexcept
+{
+    const Reading reading = Read(input);
+    if (!reading.ok)
         return std::nullopt;
-    values.ratio1 = *ratio1;
-    values.ratio2 = *ratio2;
-    return values;
+    return reading.values;
 }
 
 bool CheckInput(const SheetInput& input) noexcept
@@ -76,19 +95,21 @@ Settlement SettleSheet(
     Side outcome, const SheetInput& input, const std::array<Side, kRows>& choices, std::int32_t maxWin)
 {
     Settlement settlement;
-    const auto values = ReadSheet(input);
-    settlement.inputOk = values.has_value();
-    if (!values)
+    const Reading reading = Read(input);
+    settlement.inputOk = reading.ok;
+    settlement.faults = reading.faults;
+    if (!reading.ok)
         return settlement;
+    const SheetValues& values = reading.values;
 
     for (std::size_t i = 0; i < kRows; ++i) {
-        const auto stake = values->stakes[i];
+        const auto stake = values.stakes[i];
         if (!stake)
             continue; // an empty stake leaves the row's slot as it is
         RowResult& row = settlement.rows[i];
         if (choices[i] == outcome) {
             row.look = RowLook::Won;
-            row.amount = AmountText(Payout(outcome, values->ratio1, values->ratio2, *stake), maxWin);
+            row.amount = AmountText(Payout(outcome, values.ratio1, values.ratio2, *stake), maxWin);
         } else {
             row.look = RowLook::Lost;
             row.stake = input.stakes[i];

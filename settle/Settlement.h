@@ -56,8 +56,23 @@ struct RowResult {
     std::u16string_view stake; // Lost: the stake text exactly as typed
 };
 
+// The fields whose texts keep the sheet from being settled: a fighter's name
+// that is empty, a ratio term or a stake that does not convert or is not
+// greater than 0 (an empty stake is no bet). Every one is named, also past
+// the first the check meets.
+struct InputFaults {
+    bool fighter1 = false;
+    bool fighter2 = false;
+    bool ratio1 = false;
+    bool ratio2 = false;
+    std::array<bool, kRows> stakes{};
+
+    bool operator==(const InputFaults&) const = default;
+};
+
 struct Settlement {
     bool inputOk = false; // false: every slot must be hidden and the error shown
+    InputFaults faults; // what is wrong where the input is not ok
     std::array<RowResult, kRows> rows;
 };
 

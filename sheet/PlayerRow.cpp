@@ -6,6 +6,7 @@
 #include "SheetLayout.h"
 #include "TextLook.h"
 
+#include <QFrame>
 #include <QLabel>
 
 namespace sheet {
@@ -27,6 +28,7 @@ void PlayerRow::ClearSlot()
     SetLabelText(status, {});
     status->hide();
     SetLabelText(amount, {});
+    amount->setAccessibleName({});
     amount->hide();
 }
 
@@ -37,6 +39,7 @@ void PlayerRow::ShowWon(const QString& amountText)
     SetTextColour(amount, kBlue);
     amount->show();
     SetLabelText(amount, amountText);
+    amount->setAccessibleName(QString("%1: выиграно %2").arg(panel->accessibleName(), amountText));
 }
 
 // Every character of a valid stake (blanks, a sign, digits) is at least a
@@ -49,6 +52,7 @@ void PlayerRow::ShowLost(const QString& stakeText)
     SetLabelText(status, QString("Потеряно:"));
     status->show();
     SetLabelText(amount, stakeText.left(amount->parentWidget()->width() - amount->x()));
+    amount->setAccessibleName(QString("%1: потеряно %2").arg(panel->accessibleName(), amount->text()));
     SetTextColour(amount, kRed);
     amount->show();
 }

@@ -30,6 +30,8 @@ class QWidget;
 // hold them from 0. RowIndex is the one place that converts.
 namespace sheet {
 
+class LinkLabel;
+
 // The array index of player row `row` (1 to settle::kRows).
 constexpr int RowIndex(int row)
 {
@@ -60,7 +62,7 @@ struct Sheet {
     QPushButton* closeHelpPanel = nullptr;
     QFrame* aboutPanel = nullptr;
     QLabel* aboutImg = nullptr;
-    QLabel* orvanel = nullptr;
+    LinkLabel* orvanel = nullptr;
     QPushButton* closeAboutPanel = nullptr;
 
     PlayerRow& Row(int row) { return rows[RowIndex(row)]; }

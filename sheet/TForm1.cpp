@@ -10,12 +10,14 @@
 #include "EventHooks.h"
 #include "FocusInView.h"
 #include "FrameFit.h"
+#include "LinkLabel.h"
 #include "MessageBoxes.h"
 #include "OpenAddress.h"
 #include "PlatformWindow.h"
 #include "SheetFont.h"
 #include "SheetKeys.h"
 #include "SheetLayout.h"
+#include "SpokenNotice.h"
 #include "SteadyCursor.h"
 
 #include <QEvent>
@@ -96,6 +98,7 @@ struct TForm1::Texts {
 TForm1::TForm1(sheet::MessageBoxes* boxes, UrlOpener openUrl, QWidget* parent)
     : QWidget(parent)
     , sheet_(BuildClient(this))
+    , notice_(new sheet::SpokenNotice(sheet_.client))
     , ownBoxes_(boxes ? nullptr : std::make_unique<sheet::QtMessageBoxes>(this))
     , boxes_(boxes ? boxes : ownBoxes_.get())
     , openUrl_(openUrl ? std::move(openUrl) : UrlOpener([this](const QUrl& url) { sheet::OpenAddress(url, *this); }))
@@ -109,7 +112,6 @@ TForm1::TForm1(sheet::MessageBoxes* boxes, UrlOpener openUrl, QWidget* parent)
     // The icon's pictures and image plugins are loaded once the first frame
     // is up, not before it.
     sheet::AfterFirstPaint(*sheet_.client, [this] { setWindowIcon(WindowIcon()); });
-    sheet_.orvanel->setCursor(Qt::PointingHandCursor);
     sheet::TakesOnePressPerBurst(*sheet_.orvanel);
     RefreshTabStops();
     new sheet::EnterPressesButtons(sheet_.client);
@@ -158,7 +160,7 @@ void TForm1::ConnectHandlers()
     connect(sheet_.closeHelpPanel, &QPushButton::clicked, this, &TForm1::CloseHelpPanelClick);
     connect(sheet_.about, &QPushButton::clicked, this, &TForm1::AboutClick);
     connect(sheet_.closeAboutPanel, &QPushButton::clicked, this, &TForm1::CloseAboutPanelClick);
-    sheet::OnClick(*sheet_.orvanel, [this] { OrvanelClick(); });
+    connect(sheet_.orvanel, &sheet::LinkLabel::activated, this, &TForm1::OrvanelClick);
 }
 
 void TForm1::FormCreate()
@@ -186,6 +188,7 @@ void TForm1::ClearResults()
 {
     for (auto& row : sheet_.rows)
         row.ClearSlot();
+    notice_->hide();
 }
 
 TForm1::Texts TForm1::ReadTexts() const
@@ -210,11 +213,13 @@ void TForm1::Kurs2Change()
 void TForm1::StavkaChange(int row)
 {
     sheet_.Row(row).ClearSlot();
+    notice_->hide();
 }
 
 void TForm1::VibClick(int row)
 {
     sheet_.Row(row).ClearSlot();
+    notice_->hide();
 }
 
 void TForm1::Win1Click()
@@ -246,8 +251,23 @@ void TForm1::SettleFor(settle::Side outcome)
     if (!result.inputOk) {
         ClearResults();
         boxes_->Inform(sheet::ApplicationTitle(), QString("Допущена ошибка при вводе информации!"));
+        // The box does not say where: the fields at fault, by their names.
+        const settle::InputFaults& faults = result.faults;
+        QStringList wrong;
+        for (const auto& [fault, field] :
+            {std::pair{faults.fighter1, sheet_.nameBatleMan1}, std::pair{faults.fighter2, sheet_.nameBatleMan2},
+                std::pair{faults.ratio1, sheet_.kurs1}, std::pair{faults.ratio2, sheet_.kurs2}}) {
+            if (fault)
+                wrong << field->accessibleName();
+        }
+        for (int i = 0; i < settle::kRows; ++i) {
+            if (faults.stakes[i])
+                wrong << sheet_.rows[i].stavka->accessibleName();
+        }
+        notice_->Say(QString("Неверно заполнено: %1.").arg(wrong.join(QLatin1String("; "))));
         return;
     }
+    QStringList told;
     for (int i = 0; i < settle::kRows; ++i) {
         const settle::RowResult& answer = result.rows[i];
         if (answer.look == settle::RowLook::Won)
@@ -255,7 +275,11 @@ void TForm1::SettleFor(settle::Side outcome)
         else if (answer.look == settle::RowLook::Lost)
             sheet_.rows[i].ShowLost(
                 QString::fromUtf16(answer.stake.data(), static_cast<qsizetype>(answer.stake.size())));
+        if (answer.look != settle::RowLook::Untouched)
+            told << sheet_.rows[i].amount->accessibleName();
     }
+    notice_->Say(
+        told.isEmpty() ? QString("Ни у одного игрока нет ставки.") : told.join(QLatin1String("; ")) + QLatin1Char('.'));
 }
 
 void TForm1::FakeClick(int row)

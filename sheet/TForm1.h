@@ -22,7 +22,8 @@ extern std::int32_t MaxWin;
 
 namespace sheet {
 class MessageBoxes;
-}
+class SpokenNotice;
+} // namespace sheet
 
 // The one window: the betting sheet, its handlers and its overlays.
 //
@@ -32,7 +33,8 @@ class MessageBoxes;
 // Win1Click, ...). The clearing handlers only hide result slots; an outcome
 // handler reads the texts and choices, asks settle::SettleSheet for the
 // answer and writes it into the slots of the rows (PlayerRow) or shows the
-// input error. The window itself never computes.
+// input error. The window itself never computes. A screen reader is told
+// each settlement in words: every result, or which fields are wrong.
 class TForm1 : public QWidget {
     Q_OBJECT
 
@@ -80,6 +82,7 @@ private:
     Texts ReadTexts() const;
 
     sheet::Sheet sheet_;
+    sheet::SpokenNotice* notice_; // what the last settlement told; hidden once its slots are cleared
     QPointer<QWidget> helpFocusBack_; // where the focus was when an overlay was shown
     QPointer<QWidget> aboutFocusBack_;
     QElapsedTimer sinceClosePressed_; // since "Х" went down

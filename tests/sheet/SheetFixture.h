@@ -355,7 +355,7 @@ public:
     // The controls of player row `row` (1 to 7), found by their names.
     sheet::PlayerRow Row(int row) const
     {
-        return {Edit(RowName("Gamer%1", row)), Edit(RowName("Stavka%1", row)),
+        return {Find<QFrame>(RowName("pnl%1", row + 1)), Edit(RowName("Gamer%1", row)), Edit(RowName("Stavka%1", row)),
             {Radio(RowName("Vib%1_1", row)), Radio(RowName("Vib%1_2", row)), Radio(RowName("Vib%1_3", row))},
             Label(QString::fromLatin1(kRowLabels[row - 1].status)), Label(RowName("SummaItog%1", row)),
             Button(RowName("Fake%1", row))};
