@@ -2,15 +2,14 @@
 // SPDX-License-Identifier: MIT
 
 // Bursts of presses (each within the platform's double-click interval of the
-// one before, by the events' own times): a burst presses nothing its own
-// presses put under the pointer or the focus, and only that. (What a burst
-// on an overlay's "Вернуться" uncovers: OverlayTest.)
+// one before, by the events' own times): a burst keeps back only what would
+// do harm unseen (an unread Yes, a press on the closing sheet), signals each
+// press it keeps back, and costs no other press. (What a burst on an
+// overlay's "Вернуться" uncovers: OverlayTest; the link: AboutLinkTest.)
 #include "SheetFixture.h"
 
 #include <QElapsedTimer>
-#include <QHash>
 #include <QMenu>
-#include <QSignalSpy>
 #include <QToolTip>
 
 #include <functional>
@@ -20,34 +19,6 @@ namespace {
 int Interval()
 {
     return QApplication::doubleClickInterval();
-}
-
-// The keys the steps name.
-Qt::Key KeyNamed(const QString& name)
-{
-    static const QHash<QString, Qt::Key> keys{{"Return", Qt::Key_Return}, {"Space", Qt::Key_Space},
-        {"Escape", Qt::Key_Escape}, {"Tab", Qt::Key_Tab}, {"Up", Qt::Key_Up}, {"F1", Qt::Key_F1}, {"5", Qt::Key_5},
-        {"Y", Qt::Key_Y}, {"N", Qt::Key_N}};
-    if (!keys.contains(name))
-        qFatal("no key named %s", qPrintable(name));
-    return keys.value(name);
-}
-
-// One step, "how ms": "click" clicks at `click`; "key-NAME" presses a key
-// into the window with the focus, "alt-NAME" with Alt held, "held-NAME" is
-// a repeat of a held key. Its time.
-int Press(sheettest::Hand& hand, QWindow* window, QPoint click, const QString& how)
-{
-    const int ms = how.section(' ', 1).toInt();
-    const QString what = how.section(' ', 0, 0);
-    if (what.startsWith("click")) {
-        hand.Click(window, click, ms);
-    } else {
-        const Qt::Key key = KeyNamed(what.section('-', 1));
-        const Qt::KeyboardModifiers modifiers = what.startsWith("alt") ? Qt::AltModifier : Qt::NoModifier;
-        hand.Key(window, key, ms, what.startsWith("held"), modifiers);
-    }
-    return ms;
 }
 
 } // namespace
@@ -140,7 +111,7 @@ private slots:
         const QPoint onIt = menu->actionGeometry(selectAll).center();
         int last = 0;
         for (const QString& how : steps)
-            last = Press(hand, menu->windowHandle(), onIt, how);
+            last = hand.Step(menu->windowHandle(), onIt, how);
         QVERIFY(!menu->isVisible());
         QCOMPARE(stake->selectedText(), QString("12"));
         hand.Key(sheet_.form()->windowHandle(), Qt::Key_7, last + 100);
@@ -176,8 +147,8 @@ private slots:
         QVERIFY(sheet_.form()->isVisible());
         QVERIFY(!sheet_.form()->isEnabled());
         for (const QString& how : steps)
-            Press(hand, window, how.startsWith("click-") ? Middle(how.section(' ', 0, 0).section('-', 1)) : QPoint(),
-                how);
+            hand.Step(
+                window, how.startsWith("click-") ? Middle(how.section(' ', 0, 0).section('-', 1)) : QPoint(), how);
         QCOMPARE(State(), before);
         QCOMPARE(sheet_.boxes().Take(), QList<sheettest::ShownBox>());
         QCOMPARE(sheet_.beeps(), steps.size());
@@ -253,7 +224,7 @@ private slots:
 
     void cleanup() { QCOMPARE(sheet_.Close(), QString()); }
 
-    // The steps, each "how ms" (Press), clicking the opening control (the
+    // The steps, each "how ms" (Hand::Step), clicking the opening control (the
     // first step) or the box's Yes. The first step opens the question. Late:
     // the program gets to the later steps an interval after the box
     // appeared, as a busy one does; they are judged by their own times.
@@ -287,7 +258,7 @@ private slots:
         sheet_.Find("Fake7")->setFocus(Qt::TabFocusReason);
         sheettest::Hand hand;
         const auto step
-            = [&](QWindow* window, QPoint click, const QString& how) { return Press(hand, window, click, how); };
+            = [&](QWindow* window, QPoint click, const QString& how) { return hand.Step(window, click, how); };
         bool openAfterTheBurst = false;
         int keptBack = 0;
         QElapsedTimer sinceOpening;
@@ -382,12 +353,12 @@ private slots:
                 box.move(box.pos() + spot - box.mapToGlobal(onIt));
             }
             for (const QString& how : steps.mid(1))
-                Press(hand, box.windowHandle(), onIt, how);
+                hand.Step(box.windowHandle(), onIt, how);
             // A letter clicks its button after showing it pressed a moment.
             QTRY_VERIFY(!box.isVisible());
             answered = box.clickedButton() == button;
         });
-        Press(hand, sheet_.form()->windowHandle(), control->mapTo(sheet_.form(), control->rect().center()), steps[0]);
+        hand.Step(sheet_.form()->windowHandle(), control->mapTo(sheet_.form(), control->rect().center()), steps[0]);
         QCOMPARE(sheet_.realBoxes().seen().size(), 1);
         QVERIFY2(answered, "the burst did not answer the box");
         QCOMPARE(sheet_.Edit("Stavka7")->text(), stake);
@@ -430,7 +401,7 @@ private slots:
             answered = !box.isVisible() && box.clickedButton();
         });
         for (const QString& how : steps)
-            Press(hand, sheet_.form()->windowHandle(), control->mapTo(sheet_.form(), control->rect().center()), how);
+            hand.Step(sheet_.form()->windowHandle(), control->mapTo(sheet_.form(), control->rect().center()), how);
         QVERIFY2(answered, "Enter an interval after the box opened did not answer it");
         QCOMPARE(sheet_.realBoxes().seen().size(), 1);
     }

@@ -23,6 +23,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QFontDatabase>
+#include <QHash>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -264,6 +265,28 @@ public:
             event.setTimestamp(Stamp(type == QEvent::KeyPress ? ms : ms + 10));
             QApplication::sendEvent(window, &event);
         }
+    }
+
+    // One step of a test's table, "how ms": "click" clicks at `click`;
+    // "key-NAME" presses a key into the window with the focus, "alt-NAME"
+    // with Alt held, "held-NAME" is a repeat of a held key. Its time.
+    int Step(QWindow* window, QPoint click, const QString& how)
+    {
+        const int ms = how.section(' ', 1).toInt();
+        const QString what = how.section(' ', 0, 0);
+        if (what.startsWith("click")) {
+            Click(window, click, ms);
+            return ms;
+        }
+        static const QHash<QString, Qt::Key> keys{{"Return", Qt::Key_Return}, {"Space", Qt::Key_Space},
+            {"Escape", Qt::Key_Escape}, {"Tab", Qt::Key_Tab}, {"Up", Qt::Key_Up}, {"F1", Qt::Key_F1}, {"5", Qt::Key_5},
+            {"Y", Qt::Key_Y}, {"N", Qt::Key_N}};
+        const QString name = what.section('-', 1);
+        if (!keys.contains(name))
+            qFatal("no key named %s", qPrintable(name));
+        Key(window, keys.value(name), ms, what.startsWith("held"),
+            what.startsWith("alt") ? Qt::AltModifier : Qt::NoModifier);
+        return ms;
     }
 
 private:
