@@ -289,9 +289,9 @@ QWidget* Create(const ControlDef& def, QWidget* parent)
     qFatal("layout: %s has no kind", qPrintable(def.name));
 }
 
-QFont MakeFont(const QString& family, const FontDef& def)
+QFont MakeFont(const QFont& face, const FontDef& def)
 {
-    QFont font(family);
+    QFont font(face);
     font.setPixelSize(def.pixelSize);
     font.setBold(def.bold);
     font.setUnderline(def.underline);
@@ -326,9 +326,9 @@ void SetTabOrder(const std::vector<ControlDef>& controls, const QHash<QString, Q
 
 } // namespace
 
-Sheet BuildSheet(QWidget* client, const QString& fontFamily)
+Sheet BuildSheet(QWidget* client, const QFont& face)
 {
-    client->setFont(MakeFont(fontFamily, {}));
+    client->setFont(MakeFont(face, {}));
 
     const std::vector<ControlDef> controls = Controls();
     Sheet sheet{.client = client};
@@ -338,7 +338,7 @@ Sheet BuildSheet(QWidget* client, const QString& fontFamily)
         QWidget* widget = Create(def, parent);
         widget->setObjectName(def.name);
         built.insert(def.name, widget);
-        const QFont font = MakeFont(fontFamily, def.font);
+        const QFont font = MakeFont(face, def.font);
         // Setting a font costs a propagation through the children; most
         // controls inherit theirs from the panel.
         if (font != parent->font())

@@ -8,6 +8,7 @@
 
 #include <array>
 
+class QFont;
 class QFrame;
 class QLabel;
 class QLineEdit;
@@ -73,7 +74,7 @@ struct Sheet {
 // creation order (which is also the stacking order, so the overlays lie on
 // top), sets their initial texts, selections and Tab order, and connects
 // nothing. Labels are sized to their text.
-Sheet BuildSheet(QWidget* client, const QString& fontFamily);
+Sheet BuildSheet(QWidget* client, const QFont& face);
 
 // Sizes a label to its text, as the sheet's labels are sized: a result slot
 // is fitted again whenever its text changes.

@@ -61,7 +61,7 @@ sheet::Sheet BuildClient(QWidget* window)
     auto* client = new QWidget;
     client->setObjectName("client");
     client->setMinimumSize(sheet::kClientWidth, sheet::kClientHeight);
-    sheet::Sheet built = sheet::BuildSheet(client, sheet::SheetFontFamily());
+    sheet::Sheet built = sheet::BuildSheet(client, sheet::SheetFont());
     scroll->setWidget(client); // which also makes the client fill its background
     sheet::KeepFocusInView(scroll);
     auto* layout = new QVBoxLayout(window);
