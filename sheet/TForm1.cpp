@@ -4,10 +4,13 @@
 #include "TForm1.h"
 
 #include "ApplicationTitle.h"
+#include "CloseAfterTheBurst.h"
+#include "DoubleClickGuard.h"
 #include "EnterPressesButtons.h"
 #include "EventHooks.h"
 #include "FocusInView.h"
 #include "FrameFit.h"
+#include "LinkLabel.h"
 #include "MessageBoxes.h"
 #include "OpenAddress.h"
 #include "PlatformWindow.h"
@@ -19,13 +22,13 @@
 #include "SpokenNotice.h"
 #include "SteadyCursor.h"
 
-#include <QApplication>
 #include <QClipboard>
 #include <QDate>
 #include <QDir>
 #include <QEvent>
 #include <QFileDialog>
 #include <QFrame>
+#include <QGuiApplication>
 #include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
@@ -65,7 +68,7 @@ sheet::Sheet BuildClient(QWidget* window)
     auto* client = new QWidget;
     client->setObjectName("client");
     client->setMinimumSize(sheet::kClientWidth, sheet::kClientHeight);
-    sheet::Sheet built = sheet::BuildSheet(client, sheet::SheetFontFamily());
+    sheet::Sheet built = sheet::BuildSheet(client, sheet::SheetFont());
     scroll->setWidget(client); // which also makes the client fill its background
     sheet::KeepFocusInView(scroll);
     auto* layout = new QVBoxLayout(window);
@@ -120,8 +123,7 @@ TForm1::TForm1(sheet::MessageBoxes* boxes, UrlOpener openUrl, QWidget* parent, S
     // The icon's pictures and image plugins are loaded once the first frame
     // is up, not before it.
     sheet::AfterFirstPaint(*sheet_.client, [this] { setWindowIcon(WindowIcon()); });
-    sheet_.orvanel->setCursor(Qt::PointingHandCursor);
-    doubleClicks_.OneClickPerBurst(sheet_.orvanel);
+    sheet::TakesOnePressPerBurst(*sheet_.orvanel);
     RefreshTabStops();
     new sheet::EnterPressesButtons(sheet_.client);
     sheet::SteadyCursorInHugeFields(*sheet_.client);
@@ -134,9 +136,6 @@ TForm1::TForm1(sheet::MessageBoxes* boxes, UrlOpener openUrl, QWidget* parent, S
     // reaches by keyboard has its text selected, so typing replaces it
     // (Qt selects it itself for Tab and Shift+Tab).
     sheet_.nameBatleMan1->selectAll();
-
-    closing_.setSingleShot(true);
-    connect(&closing_, &QTimer::timeout, this, &QWidget::close);
 
     ConnectHandlers();
     FormCreate();
@@ -167,12 +166,13 @@ void TForm1::ConnectHandlers()
             onSelected(vib, [this, row] { VibClick(row); });
         connect(player.fake, &QPushButton::clicked, this, [this, row] { FakeClick(row); });
     }
+    connect(sheet_.forClose, &QPushButton::pressed, this, [this] { sinceClosePressed_.start(); });
     connect(sheet_.forClose, &QPushButton::clicked, this, &TForm1::ForCloseClick);
     connect(sheet_.helpInf, &QPushButton::clicked, this, &TForm1::HelpInfClick);
     connect(sheet_.closeHelpPanel, &QPushButton::clicked, this, &TForm1::CloseHelpPanelClick);
     connect(sheet_.about, &QPushButton::clicked, this, &TForm1::AboutClick);
     connect(sheet_.closeAboutPanel, &QPushButton::clicked, this, &TForm1::CloseAboutPanelClick);
-    sheet::OnClick(*sheet_.orvanel, [this] { OrvanelClick(); });
+    connect(sheet_.orvanel, &sheet::LinkLabel::activated, this, &TForm1::OrvanelClick);
 }
 
 void TForm1::FormCreate()
@@ -354,13 +354,9 @@ void TForm1::FakeClick(int row)
     player.vib[0]->setChecked(true);
 }
 
-// The window stays a double-click interval after the last click on "Х" and
-// takes that click's burst: gone at once, it would uncover what lies beneath
-// (another sheet opened at the same place, with its own "Х" there), and the
-// burst's next press would land on that.
 void TForm1::ForCloseClick()
 {
-    closing_.start(QApplication::doubleClickInterval());
+    sheet::CloseAfterTheBurst(*this, sinceClosePressed_);
 }
 
 // The pictures are decoded only when their overlay is first shown, so they

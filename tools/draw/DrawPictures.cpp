@@ -123,7 +123,7 @@ QPixmap Grab(QWidget* client, const QRect& shot, qreal ratio)
 
 // Drawn at `ratio` screen pixels to one of the picture's (1 for the picture
 // itself, 2 for its sharp twin on scaled screens).
-QImage HelpPicture(const QString& family, qreal ratio, QStringList& faults)
+QImage HelpPicture(const QFont& face, qreal ratio, QStringList& faults)
 {
     TForm1 form;
     form.findChild<QLineEdit*>("Kurs1")->setText("2");
@@ -178,10 +178,10 @@ QImage HelpPicture(const QString& family, qreal ratio, QStringList& faults)
         {{{"Fake1"}}, Side::Left, QColor(90, 90, 90)},
     };
 
-    QFont numberFont(family);
+    QFont numberFont(face);
     numberFont.setPixelSize(24);
     numberFont.setBold(true);
-    QFont textFont(family);
+    QFont textFont(face);
     textFont.setPixelSize(15);
     textFont.setBold(true);
     const QFontMetrics numberMetrics(numberFont);
@@ -295,7 +295,7 @@ void DrawEmblem(QPainter& p, const QRectF& box)
     p.restore();
 }
 
-QImage AboutPicture(const QString& family, qreal ratio)
+QImage AboutPicture(const QFont& face, qreal ratio)
 {
     QImage image(QSize(880, 713) * ratio, QImage::Format_RGB32);
     image.setDevicePixelRatio(ratio);
@@ -326,7 +326,7 @@ QImage AboutPicture(const QString& family, qreal ratio)
         p.drawLine(600 - half, y, 600 + half, y);
     }
     DrawEmblem(p, QRectF(60, 20, 150, 180));
-    QFont title(family);
+    QFont title(face);
     title.setPixelSize(64);
     title.setBold(true);
     p.setFont(title);
@@ -345,7 +345,7 @@ QImage AboutPicture(const QString& family, qreal ratio)
     p.fillRect(0, bannerBottom, 880, 4, QColor(60, 50, 40));
 
     // The words, in blue capitals, with room for the link at 224, 376.
-    QFont words(family);
+    QFont words(face);
     words.setPixelSize(34);
     words.setBold(true);
     p.setFont(words);
@@ -373,10 +373,10 @@ int main(int argc, char* argv[])
         qFatal("usage: draw_pictures RESOURCES_FOLDER");
     QDir out(argv[1]);
     out.mkpath("icons"); // a clone without the pictures has no icons folder either
-    const QString family = sheet::SheetFontFamily();
+    const QFont face = sheet::SheetFont();
     QStringList faults;
-    const QImage help = HelpPicture(family, 1, faults);
-    const QImage sharpHelp = HelpPicture(family, 2, faults);
+    const QImage help = HelpPicture(face, 1, faults);
+    const QImage sharpHelp = HelpPicture(face, 2, faults);
     for (const QString& fault : faults)
         qCritical("help picture: %s", qPrintable(fault));
     if (!faults.isEmpty())
@@ -385,8 +385,8 @@ int main(int argc, char* argv[])
     // help picture's as PNG, 7 MB as a bitmap.
     bool ok = help.save(out.filePath("help.bmp"), "BMP");
     ok = sharpHelp.save(out.filePath("help@2x.png"), "PNG") && ok;
-    ok = AboutPicture(family, 1).save(out.filePath("about.jpg"), "JPG", 90) && ok;
-    ok = AboutPicture(family, 2).save(out.filePath("about@2x.jpg"), "JPG", 90) && ok;
+    ok = AboutPicture(face, 1).save(out.filePath("about.jpg"), "JPG", 90) && ok;
+    ok = AboutPicture(face, 2).save(out.filePath("about@2x.jpg"), "JPG", 90) && ok;
     for (int size : {16, 32, 48, 64, 128, 256})
         ok = Icon(size).save(out.filePath(QStringLiteral("icons/velmora-%1.png").arg(size)), "PNG") && ok;
     return ok ? 0 : 1;
