@@ -63,7 +63,8 @@ QList<QStringList> SettlementLines(const SheetEntries& sheet, std::int32_t maxWi
         }
         players << line;
     }
-    QStringList head{sheet.fighter1, sheet.fighter2, sheet.ratio1 + " : " + sheet.ratio2};
+    // The ratio with the sheet's own label: alone, a spreadsheet reads "2 : 3" as a time of day.
+    QStringList head{sheet.fighter1, sheet.fighter2, "Соотношение ставок: " + sheet.ratio1 + " : " + sheet.ratio2};
     if (anyResult)
         head << (*sheet.outcome == settle::Side::Draw ? QString("Ничья")
                                                       : "Победитель: " + SideText(sheet, *sheet.outcome));

@@ -15,7 +15,8 @@ class QMimeData;
 namespace exporting {
 
 // The settlement as a table, one list of cells per line:
-//   - the head line: both fighters' names, the ratio "K1 : K2" and, where any
+//   - the head line: both fighters' names, the ratio ("Соотношение ставок:
+//     K1 : K2") and, where any
 //     row shows a result, the outcome ("Победитель: " and the winner's name,
 //     or "Ничья");
 //   - then each row with a stake, in order: its number, the player's name,

@@ -3,9 +3,9 @@
 
 #include "SheetPicture.h"
 
+#include <QBuffer>
 #include <QDate>
 #include <QDir>
-#include <QImageWriter>
 #include <QPixmap>
 #include <QSaveFile>
 #include <QStandardPaths>
@@ -48,16 +48,18 @@ QString PictureFolder()
 
 QString SavePicture(QWidget& widget, const QString& path)
 {
+    // The picture is made whole in memory first: a file that fails as it is
+    // written then says why itself, and the PNG writer never meets a failing
+    // device (it leaks its buffers when it does).
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
     // grab() draws at the widget's device pixel ratio: the screen's scale.
-    const QPixmap picture = widget.grab();
+    if (!widget.grab().save(&buffer, "PNG"))
+        return QString("не удалось составить изображение PNG");
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return file.errorString();
-    QImageWriter writer(&file, "png");
     // Uncommitted, the file is discarded with the temporary one it wrote to.
-    if (!writer.write(picture.toImage()))
-        return file.error() != QFileDevice::NoError ? file.errorString() : writer.errorString();
-    if (!file.commit())
+    if (!file.open(QIODevice::WriteOnly) || file.write(png) != png.size() || !file.commit())
         return file.errorString();
     return {};
 }

@@ -28,7 +28,7 @@ def clipboard(sheet, target):
 def settlement(name):
     """The table of enter_example, row 1's player named `name`."""
     return "\n".join([
-        "Боец №1\tБоец №2\t2 : 3\tПобедитель: Боец №2",
+        "Боец №1\tБоец №2\tСоотношение ставок: 2 : 3\tПобедитель: Боец №2",
         f"1\t{name}\t6\tБоец №1\tПотеряно:\t6",
         "2\t\t12\tБоец №2\tВыиграно:\t18",
     ])

@@ -136,7 +136,7 @@ private slots:
                    "Stavka5= 007", "click Vib5_2",
                    "Stavka6=-$FFFFFFFF", "click Vib6_2", "click Win2"}
             << false
-            << QStringList{"Громов | Соколов | 2 : 3 | Победитель: Соколов",
+            << QStringList{"Громов | Соколов | Соотношение ставок: 2 : 3 | Победитель: Соколов",
                    "1 | Анна | 6 | Громов | Потеряно: | 6",
                    "2 | Борис | $C | Соколов | Выиграно: | 18",
                    "3 | Вера | 100 | Соколов | Выиграно: | 50 (MAX)",
@@ -146,27 +146,27 @@ private slots:
         QTest::newRow("a draw")
             << QStringList{"Kurs1=$2", "Kurs2=3", "Stavka1=10", "click Vib1_3", "Stavka3=4", "click NoWin"}
             << false
-            << QStringList{"Боец №1 | Боец №2 | $2 : 3 | Ничья",
+            << QStringList{"Боец №1 | Боец №2 | Соотношение ставок: $2 : 3 | Ничья",
                    "1 |  | 10 | Ничья | Выиграно: | 15",
                    "3 |  | 4 | Боец №1 | Потеряно: | 4"};
         QTest::newRow("an input error shows no result")
             << QStringList{"Stavka1=5", "Stavka2=5 ", "click Vib2_2", "click Win1"}
             << true
-            << QStringList{"Боец №1 | Боец №2 | 1 : 1", "1 |  | 5 | Боец №1", "2 |  | 5  | Боец №2"};
+            << QStringList{"Боец №1 | Боец №2 | Соотношение ставок: 1 : 1", "1 |  | 5 | Боец №1", "2 |  | 5  | Боец №2"};
         QTest::newRow("not settled")
             << QStringList{"Gamer2=Без ставки", "Stavka3=7", "click Vib3_2"}
             << false
-            << QStringList{"Боец №1 | Боец №2 | 1 : 1", "3 |  | 7 | Боец №2"};
+            << QStringList{"Боец №1 | Боец №2 | Соотношение ставок: 1 : 1", "3 |  | 7 | Боец №2"};
         QTest::newRow("rows still shown after another row and a name changed")
             << QStringList{"Stavka1=5", "Stavka2=6", "click Vib2_2", "click Win1", "Stavka2=1O", "NameBatleMan2="}
             << false
-            << QStringList{"Боец №1 |  | 1 : 1 | Победитель: Боец №1",
+            << QStringList{"Боец №1 |  | Соотношение ставок: 1 : 1 | Победитель: Боец №1",
                    "1 |  | 5 | Боец №1 | Выиграно: | 5",
                    "2 |  | 1O | Боец №2"};
         QTest::newRow("a new ratio hides every result, the outcome stays selected")
             << QStringList{"Stavka1=5", "click Win1", "Kurs1=2"}
             << false
-            << QStringList{"Боец №1 | Боец №2 | 2 : 1", "1 |  | 5 | Боец №1"};
+            << QStringList{"Боец №1 | Боец №2 | Соотношение ставок: 2 : 1", "1 |  | 5 | Боец №1"};
         // clang-format on
     }
 
