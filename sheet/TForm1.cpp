@@ -4,6 +4,8 @@
 #include "TForm1.h"
 
 #include "ApplicationTitle.h"
+#include "CloseAfterTheBurst.h"
+#include "DoubleClickGuard.h"
 #include "EnterPressesButtons.h"
 #include "EventHooks.h"
 #include "FocusInView.h"
@@ -18,7 +20,6 @@
 #include "SpokenNotice.h"
 #include "SteadyCursor.h"
 
-#include <QApplication>
 #include <QEvent>
 #include <QFrame>
 #include <QIcon>
@@ -111,7 +112,7 @@ TForm1::TForm1(sheet::MessageBoxes* boxes, UrlOpener openUrl, QWidget* parent)
     // The icon's pictures and image plugins are loaded once the first frame
     // is up, not before it.
     sheet::AfterFirstPaint(*sheet_.client, [this] { setWindowIcon(WindowIcon()); });
-    doubleClicks_.OneClickPerBurst(sheet_.orvanel);
+    sheet::TakesOnePressPerBurst(*sheet_.orvanel);
     RefreshTabStops();
     new sheet::EnterPressesButtons(sheet_.client);
     sheet::SteadyCursorInHugeFields(*sheet_.client);
@@ -123,9 +124,6 @@ TForm1::TForm1(sheet::MessageBoxes* boxes, UrlOpener openUrl, QWidget* parent)
     // reaches by keyboard has its text selected, so typing replaces it
     // (Qt selects it itself for Tab and Shift+Tab).
     sheet_.nameBatleMan1->selectAll();
-
-    closing_.setSingleShot(true);
-    connect(&closing_, &QTimer::timeout, this, &QWidget::close);
 
     ConnectHandlers();
     FormCreate();
@@ -156,6 +154,7 @@ void TForm1::ConnectHandlers()
             onSelected(vib, [this, row] { VibClick(row); });
         connect(player.fake, &QPushButton::clicked, this, [this, row] { FakeClick(row); });
     }
+    connect(sheet_.forClose, &QPushButton::pressed, this, [this] { sinceClosePressed_.start(); });
     connect(sheet_.forClose, &QPushButton::clicked, this, &TForm1::ForCloseClick);
     connect(sheet_.helpInf, &QPushButton::clicked, this, &TForm1::HelpInfClick);
     connect(sheet_.closeHelpPanel, &QPushButton::clicked, this, &TForm1::CloseHelpPanelClick);
@@ -299,13 +298,9 @@ void TForm1::FakeClick(int row)
     player.vib[0]->setChecked(true);
 }
 
-// The window stays a double-click interval after the last click on "Х" and
-// takes that click's burst: gone at once, it would uncover what lies beneath
-// (another sheet opened at the same place, with its own "Х" there), and the
-// burst's next press would land on that.
 void TForm1::ForCloseClick()
 {
-    closing_.start(QApplication::doubleClickInterval());
+    sheet::CloseAfterTheBurst(*this, sinceClosePressed_);
 }
 
 // The pictures are decoded only when their overlay is first shown, so they

@@ -3,11 +3,10 @@
 
 #pragma once
 
-#include "DoubleClickGuard.h"
 #include "SheetLayout.h"
 
+#include <QElapsedTimer>
 #include <QPointer>
-#include <QTimer>
 #include <QWidget>
 
 #include <cstdint>
@@ -84,10 +83,9 @@ private:
 
     sheet::Sheet sheet_;
     sheet::SpokenNotice* notice_; // what the last settlement told; hidden once its slots are cleared
-    sheet::DoubleClickGuard doubleClicks_;
     QPointer<QWidget> helpFocusBack_; // where the focus was when an overlay was shown
     QPointer<QWidget> aboutFocusBack_;
-    QTimer closing_; // "Х" was clicked: the window closes when it times out
+    QElapsedTimer sinceClosePressed_; // since "Х" went down
 
     std::unique_ptr<sheet::MessageBoxes> ownBoxes_;
     sheet::MessageBoxes* boxes_;

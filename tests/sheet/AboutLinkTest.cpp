@@ -88,30 +88,39 @@ private slots:
         QCOMPARE(sheet_.opened(), QList<QUrl>());
     }
 
-    // A double or triple click opens the page once; clicks an interval
-    // apart are clicks of their own.
-    void aBurstOfClicksOpensTheSiteOnce_data()
+    // A double or triple click, or Enter twice on the link, opens the page
+    // once; presses an interval apart are presses of their own. The steps
+    // (sheettest::Hand::Step) click on the link or press keys while it has
+    // the focus.
+    void aBurstOnTheLinkOpensTheSiteOnce_data()
     {
-        QTest::addColumn<QList<int>>("presses"); // their times, in ms
+        QTest::addColumn<QStringList>("steps");
         QTest::addColumn<int>("opened");
-        const int interval = QApplication::doubleClickInterval();
+        const QString later = QString::number(QApplication::doubleClickInterval());
         // clang-format off
-        QTest::newRow("double click") << QList<int>{0, 40} << 1;
-        QTest::newRow("triple click") << QList<int>{0, 40, 80} << 1;
-        QTest::newRow("five clicks 150 ms apart") << QList<int>{0, 150, 300, 450, 600} << 1;
-        QTest::newRow("two clicks an interval apart") << QList<int>{0, interval} << 2;
+        QTest::newRow("double click") << QStringList{"click 0", "click 40"} << 1;
+        QTest::newRow("triple click") << QStringList{"click 0", "click 40", "click 80"} << 1;
+        QTest::newRow("five clicks 150 ms apart") << QStringList{"click 0", "click 150", "click 300", "click 450", "click 600"} << 1;
+        QTest::newRow("two clicks an interval apart") << QStringList{"click 0", "click " + later} << 2;
+        QTest::newRow("Enter twice") << QStringList{"key-Return 0", "key-Return 40"} << 1;
+        QTest::newRow("a click, then Enter") << QStringList{"click 0", "key-Return 150"} << 1;
+        QTest::newRow("Enter, then a click") << QStringList{"key-Return 0", "click 150"} << 1;
+        QTest::newRow("Enter twice an interval apart") << QStringList{"key-Return 0", "key-Return " + later} << 2;
         // clang-format on
     }
 
-    void aBurstOfClicksOpensTheSiteOnce()
+    void aBurstOnTheLinkOpensTheSiteOnce()
     {
-        QFETCH(QList<int>, presses);
+        QFETCH(QStringList, steps);
         QFETCH(int, opened);
         QLabel* link = ShowLink();
+        link->setFocus(Qt::TabFocusReason);
         sheettest::Hand hand;
-        for (int ms : presses)
-            hand.Click(sheet_.form()->windowHandle(), sheet_.WindowPoint(link, link->rect().center()), ms);
+        for (const QString& how : steps)
+            hand.Step(sheet_.form()->windowHandle(), sheet_.WindowPoint(link, link->rect().center()), how);
         QCOMPARE(sheet_.opened(), QList<QUrl>(opened, QUrl("https://orvanel.example/")));
+        // Each press kept back was signalled.
+        QCOMPARE(sheet_.beeps(), steps.size() - opened);
     }
 
     // From "About...", Tab goes on past "?" and "Вернуться" to the link;
