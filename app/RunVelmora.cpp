@@ -4,6 +4,7 @@
 #include "RunVelmora.h"
 
 #include "AccessibilityBuses.h"
+#include "DoubleClickGuard.h"
 #include "HelpAndVersion.h"
 #include "QtTranslations.h"
 #include "SheetFont.h"
@@ -32,6 +33,8 @@ int RunVelmora(int& argc, char** argv, const std::function<void(QWidget&)>& befo
     // left to right also under -reverse or a Hebrew or Arabic Qt translation;
     // set explicitly, the direction stays when the translation arrives.
     QGuiApplication::setLayoutDirection(Qt::LeftToRight);
+    // Judges the presses of every window the program shows.
+    const sheet::DoubleClickGuard guard(QApplication::beep);
 
     TForm1 form1;
     if (beforeShow)

@@ -5,44 +5,103 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QMessageBox>
 #include <QMouseEvent>
+#include <QPushButton>
 #include <QStyleHints>
 #include <QWidget>
 #include <QWindow>
+
+#include <utility>
 
 namespace sheet {
 
 namespace {
 
-// The control under a window point: the deepest widget there, or the window's
-// own widget where it has no child.
-const QObject* ControlAt(QWindow* window, QPoint point)
+// The mark of a control that takes one press per burst, for the guard,
+// which judges every window.
+constexpr char kOnePressPerBurst[] = "takesOnePressPerBurst";
+
+// A box's Yes, the one answer that may erase what it asks about.
+bool AnswersYes(QWidget* top, const QObject* control)
+{
+    const auto* box = qobject_cast<QMessageBox*>(top);
+    return box && control && box->button(QMessageBox::Yes) == control;
+}
+
+QWidget* WidgetOf(QWindow* window)
 {
     for (QWidget* top : QApplication::topLevelWidgets()) {
-        if (top->windowHandle() == window) {
-            QWidget* child = top->childAt(point);
-            return child ? child : top;
-        }
+        if (top->windowHandle() == window)
+            return top;
     }
-    return window;
+    return nullptr;
+}
+
+// The control under a window point: the deepest widget there, or the window's
+// own widget where it has no child.
+const QObject* ControlAt(QWidget* top, QWindow* window, QPoint point)
+{
+    if (!top)
+        return window;
+    QWidget* child = top->childAt(point);
+    return child ? child : top;
+}
+
+// The control a key press would press, as Qt's widgets take keys: a button's
+// mnemonic (in a message box also without Alt), Space on the control with the
+// focus, Return or Enter on it, or, in a dialog, on its default button unless
+// the focus is on another push button.
+const QObject* ControlPressedBy(QWidget* top, const QKeyEvent& key)
+{
+    if (!top)
+        return nullptr;
+    const bool plain = !(key.modifiers() & (Qt::AltModifier | Qt::ControlModifier | Qt::MetaModifier));
+    const bool box = qobject_cast<QMessageBox*>(top);
+    for (const QAbstractButton* button : top->findChildren<QAbstractButton*>()) {
+        const QKeySequence mnemonic = button->shortcut();
+        if (!mnemonic.isEmpty() && button->isVisible()
+            && (mnemonic[0] == key.keyCombination() || (box && plain && mnemonic[0].key() == key.key())))
+            return button;
+    }
+    QWidget* focus = top->focusWidget();
+    switch (key.key()) {
+    case Qt::Key_Space:
+    case Qt::Key_Select:
+        return focus;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if (qobject_cast<QDialog*>(top) && !qobject_cast<QPushButton*>(focus)) {
+            for (const QPushButton* button : top->findChildren<QPushButton*>()) {
+                if (button->isDefault() && button->isVisible())
+                    return button;
+            }
+        }
+        return focus;
+    default:
+        return nullptr;
+    }
 }
 
 } // namespace
 
-DoubleClickGuard::DoubleClickGuard()
+void TakesOnePressPerBurst(QWidget& control)
 {
-    QCoreApplication::instance()->installEventFilter(this);
+    control.setProperty(kOnePressPerBurst, true);
 }
 
-void DoubleClickGuard::OneClickPerBurst(const QWidget* control)
+DoubleClickGuard::DoubleClickGuard(std::function<void()> signal)
+    : signal_(std::move(signal))
 {
-    oneClick_.append(control);
+    QCoreApplication::instance()->installEventFilter(this);
 }
 
 // A window sees each press before any control does. Of a double click it
 // sees the first press, then the second twice: as a press marked as part of
 // the double click (which Qt passes to no control) and as the double-click
-// event, which the control under the pointer takes as its press.
+// event, which the control under the pointer takes as its press. A key comes
+// first as an offer to override shortcuts, then, unless a shortcut took it,
+// as the key press itself.
 bool DoubleClickGuard::eventFilter(QObject* watched, QEvent* event)
 {
     if (!watched->isWindowType())
@@ -50,17 +109,32 @@ bool DoubleClickGuard::eventFilter(QObject* watched, QEvent* event)
     auto* window = static_cast<QWindow*>(watched);
     switch (event->type()) {
     case QEvent::Show:
-        shown_ = window;
-        shownDuring_ = burst_;
-        shownAt_.start();
+        if (window->modality() != Qt::NonModal) {
+            shown_ = window;
+            shownDuring_ = burst_;
+            shownAt_.start();
+        }
         return false;
     case QEvent::MouseButtonPress:
         if (static_cast<QMouseEvent*>(event)->flags().testFlag(Qt::MouseEventCreatedDoubleClick))
             return false;
         [[fallthrough]];
     case QEvent::MouseButtonDblClick:
-    case QEvent::KeyPress:
         return KeepsBack(window, *static_cast<QInputEvent*>(event));
+    case QEvent::ShortcutOverride: {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        offered_ = {window, key->timestamp(), key->key(), KeepsBack(window, *key)};
+        // Taken as a key press, it matches no shortcut; the key press then comes, and is kept back too.
+        if (offered_.keptBack)
+            event->accept();
+        return offered_.keptBack;
+    }
+    case QEvent::KeyPress: {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (offered_.window == window && offered_.time == key->timestamp() && offered_.key == key->key())
+            return offered_.keptBack;
+        return KeepsBack(window, *key);
+    }
     case QEvent::MouseButtonRelease:
         if (static_cast<QMouseEvent*>(event)->button() != keptBack_)
             return false;
@@ -75,7 +149,9 @@ bool DoubleClickGuard::KeepsBack(QWindow* window, const QInputEvent& press)
 {
     const QStyleHints* hints = QGuiApplication::styleHints();
     const int interval = hints->mouseDoubleClickInterval();
-    const auto* key = press.type() == QEvent::KeyPress ? static_cast<const QKeyEvent*>(&press) : nullptr;
+    const auto* key = press.type() == QEvent::MouseButtonPress || press.type() == QEvent::MouseButtonDblClick
+        ? nullptr
+        : static_cast<const QKeyEvent*>(&press);
     // A repeat is a held key's only where it repeats the latest press: Qt's
     // windows platform marks as a repeat any press of a key whose release it
     // never saw (the release of a key that closed a box can go with the box).
@@ -88,27 +164,46 @@ bool DoubleClickGuard::KeepsBack(QWindow* window, const QInputEvent& press)
     }
     lastPress_ = press.timestamp();
     lastKey_ = key ? key->key() : 0;
-    // A box takes no press of the burst that showed it, nor any within the
-    // interval of its appearing. (The sheet itself appears before any press.)
-    const bool shownAfterAPress = window == shown_ && shownDuring_ > 0;
-    bool keep = shownAfterAPress && (shownDuring_ == burst_ || !shownAt_.hasExpired(interval));
-    if (key)
-        return keep;
 
-    const auto& mouse = static_cast<const QMouseEvent&>(press);
-    const QObject* control = ControlAt(window, mouse.position().toPoint());
-    const QPointF offset = mouse.globalPosition() - spot_;
-    const qreal distance = hints->mouseDoubleClickDistance();
-    if (clicked_ && qAbs(offset.x()) <= distance && qAbs(offset.y()) <= distance) {
-        keep = keep || control != spotControl_ || oneClick_.contains(QPointer<const QObject>(control));
-    } else {
-        clicked_ = true;
-        spot_ = mouse.globalPosition();
-        spotControl_ = control;
+    QWidget* top = WidgetOf(window);
+    // Qt passes a disabled window's presses to no control: the guard only
+    // signals them, and the window sees them (the sheet while it closes).
+    if (top && !top->isEnabled()) {
+        signal_();
+        return false;
     }
-    if (keep)
-        keptBack_ = mouse.button();
-    return keep;
+    const auto* mouse = key ? nullptr : static_cast<const QMouseEvent*>(&press);
+    const QObject* control = mouse ? ControlAt(top, window, mouse->position().toPoint()) : ControlPressedBy(top, *key);
+    bool keep = false;
+    // The window shown last, if modal, is not read yet during the burst that
+    // showed it, nor within the interval of its appearing.
+    if (window == shown_ && (shownDuring_ == burst_ || !shownAt_.hasExpired(interval)))
+        keep = AnswersYes(top, control);
+    if (mouse) {
+        const QPointF offset = mouse->globalPosition() - spot_;
+        const qreal distance = hints->mouseDoubleClickDistance();
+        if (clicked_ && window == spotWindow_ && qAbs(offset.x()) <= distance && qAbs(offset.y()) <= distance) {
+            keep = keep || control != spotControl_;
+        } else {
+            clicked_ = true;
+            spot_ = mouse->globalPosition();
+            spotWindow_ = window;
+            spotControl_ = control;
+        }
+    }
+    if (control && control->property(kOnePressPerBurst).toBool() && (!mouse || mouse->button() == Qt::LeftButton)) {
+        keep = keep || (pressedOnce_ == control && pressedOnceIn_ == burst_);
+        if (!keep) {
+            pressedOnce_ = control;
+            pressedOnceIn_ = burst_;
+        }
+    }
+    if (!keep)
+        return false;
+    if (mouse)
+        keptBack_ = mouse->button();
+    signal_();
+    return true;
 }
 
 } // namespace sheet

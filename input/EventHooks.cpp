@@ -4,7 +4,6 @@
 #include "EventHooks.h"
 
 #include <QEvent>
-#include <QMouseEvent>
 #include <QTimer>
 #include <QWidget>
 
@@ -46,18 +45,6 @@ void AfterFirstPaint(QWidget& widget, std::function<void()> then)
         QTimer::singleShot(0, &hook.Widget(), then);
         hook.deleteLater();
         return false;
-    });
-}
-
-void OnClick(QWidget& widget, std::function<void()> then)
-{
-    new Hook(widget, [then = std::move(then)](Hook& hook, QEvent* event) {
-        if (event->type() != QEvent::MouseButtonRelease)
-            return false;
-        const auto* mouse = static_cast<QMouseEvent*>(event);
-        if (mouse->button() == Qt::LeftButton && hook.Widget().rect().contains(mouse->position().toPoint()))
-            then();
-        return true;
     });
 }
 

@@ -13,8 +13,4 @@ namespace sheet {
 // flushed: for work that can wait until the user sees the window.
 void AfterFirstPaint(QWidget& widget, std::function<void()> then);
 
-// Makes `widget` (a label) clickable: `then` is called when the left button
-// is released over it. The widget itself hears no mouse releases.
-void OnClick(QWidget& widget, std::function<void()> then);
-
 } // namespace sheet

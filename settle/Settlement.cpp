@@ -17,30 +17,67 @@ bool IsPositive(std::optional<std::int32_t> value) noexcept
     return value && *value > 0;
 }
 
-} // namespace
-
-std::optional<SheetValues> ReadSheet(const SheetInput& input) noexcept
+// One row's answer from the values the check let through.
+RowResult Answer(Side outcome, std::int32_t ratio1, std::int32_t ratio2, std::int32_t stake,
+    std::u16string_view stakeText, Side choice, std::int32_t maxWin)
 {
-    // An empty name or ratio term fails before any conversion; a ratio term
-    // of blanks is not empty and fails in the conversion.
-    bool ok = !input.fighter1.empty() && !input.fighter2.empty() && !input.ratio1.empty() && !input.ratio2.empty();
+    RowResult row;
+    if (choice == outcome) {
+        row.look = RowLook::Won;
+        row.amount = AmountText(Payout(outcome, ratio1, ratio2, stake), maxWin);
+    } else {
+        row.look = RowLook::Lost;
+        row.stake = stakeText;
+    }
+    return row;
+}
+
+// The values of the sheet, and the fields at fault.
+struct Reading {
+    SheetValues values;
+    InputFaults faults;
+
+    bool Ok() const noexcept
+    {
+        return !faults.fighter1 && !faults.fighter2 && !faults.ratio1 && !faults.ratio2
+            && std::none_of(faults.stakes.begin(), faults.stakes.end(), [](bool fault) { return fault; });
+    }
+};
+
+// A ratio term of blanks is not empty and fails in the conversion, as an
+// empty one fails it.
+Reading Read(const SheetInput& input) noexcept
+{
+    Reading reading;
+    InputFaults& faults = reading.faults;
+    faults.fighter1 = input.fighter1.empty();
+    faults.fighter2 = input.fighter2.empty();
     const auto ratio1 = ToInt32(input.ratio1);
     const auto ratio2 = ToInt32(input.ratio2);
-    ok = ok && IsPositive(ratio1) && IsPositive(ratio2);
-
-    SheetValues values;
+    faults.ratio1 = !IsPositive(ratio1);
+    faults.ratio2 = !IsPositive(ratio2);
+    if (ratio1)
+        reading.values.ratio1 = *ratio1;
+    if (ratio2)
+        reading.values.ratio2 = *ratio2;
     for (std::size_t i = 0; i < kRows; ++i) {
         const auto text = input.stakes[i];
         if (text.empty())
             continue; // no bet, nothing to test
-        values.stakes[i] = ToInt32(text);
-        ok = ok && IsPositive(values.stakes[i]);
+        reading.values.stakes[i] = ToInt32(text);
+        faults.stakes[i] = !IsPositive(reading.values.stakes[i]);
     }
-    if (!ok)
+    return reading;
+}
+
+} // namespace
+
+std::optional<SheetValues> ReadSheet(const SheetInput& input) noexcept
+{
+    const Reading reading = Read(input);
+    if (!reading.Ok())
         return std::nullopt;
-    values.ratio1 = *ratio1;
-    values.ratio2 = *ratio2;
-    return values;
+    return reading.values;
 }
 
 bool CheckInput(const SheetInput& input) noexcept
@@ -76,25 +113,44 @@ Settlement SettleSheet(
     Side outcome, const SheetInput& input, const std::array<Side, kRows>& choices, std::int32_t maxWin)
 {
     Settlement settlement;
-    const auto values = ReadSheet(input);
-    settlement.inputOk = values.has_value();
-    if (!values)
+    const Reading reading = Read(input);
+    settlement.inputOk = reading.Ok();
+    settlement.faults = reading.faults;
+    if (!settlement.inputOk)
         return settlement;
+    const SheetValues& values = reading.values;
 
     for (std::size_t i = 0; i < kRows; ++i) {
-        const auto stake = values->stakes[i];
+        const auto stake = values.stakes[i];
         if (!stake)
             continue; // an empty stake leaves the row's slot as it is
-        RowResult& row = settlement.rows[i];
-        if (choices[i] == outcome) {
-            row.look = RowLook::Won;
-            row.amount = AmountText(Payout(outcome, values->ratio1, values->ratio2, *stake), maxWin);
-        } else {
-            row.look = RowLook::Lost;
-            row.stake = input.stakes[i];
-        }
+        settlement.rows[i] = Answer(outcome, values.ratio1, values.ratio2, *stake, input.stakes[i], choices[i], maxWin);
     }
     return settlement;
+}
+
+std::string_view StatusWord(RowLook look) noexcept
+{
+    switch (look) {
+    case RowLook::Won:
+        return "Выиграно:";
+    case RowLook::Lost:
+        return "Потеряно:";
+    case RowLook::Untouched:
+        break;
+    }
+    return {};
+}
+
+std::optional<RowResult> SettleRow(Side outcome, std::u16string_view ratio1, std::u16string_view ratio2,
+    std::u16string_view stake, Side choice, std::int32_t maxWin)
+{
+    const auto k1 = ToInt32(ratio1);
+    const auto k2 = ToInt32(ratio2);
+    const auto value = ToInt32(stake);
+    if (!IsPositive(k1) || !IsPositive(k2) || !IsPositive(value))
+        return std::nullopt;
+    return Answer(outcome, *k1, *k2, *value, stake, choice, maxWin);
 }
 
 } // namespace settle

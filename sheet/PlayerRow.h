@@ -7,6 +7,7 @@
 
 #include <array>
 
+class QFrame;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -15,8 +16,11 @@ class QRadioButton;
 namespace sheet {
 
 // The controls of one player row, as the layout built them, and the looks
-// of its result slot (the status label and the amount label).
+// of its result slot (the status label and the amount label). A screen
+// reader hears the amount with its player and its status ("Игрок №2:
+// выиграно 18"): the panel's name says whose row it is.
 struct PlayerRow {
+    QFrame* panel = nullptr;
     QLineEdit* gamer = nullptr;
     QLineEdit* stavka = nullptr;
     std::array<QRadioButton*, 3> vib{}; // fighter 1, fighter 2, draw

@@ -3,22 +3,24 @@
 
 #pragma once
 
+#include <QFont>
+#include <QList>
 #include <QString>
 #include <QStringList>
 
 namespace sheet {
 
-// The family the sheet is drawn in: DejaVu Sans Condensed, found through
-// fontconfig, whose bold comes closest to the Tahoma Bold the layout was
-// measured in; else the first of FallbackFamilies() that is installed, else
-// the desktop's general font.
-QString SheetFontFamily();
+// The face the sheet is drawn in, without a size or weight: DejaVu Sans
+// Condensed, found through fontconfig, whose bold comes closest to the Tahoma
+// Bold the layout was measured in; else the first of FallbackFaces() that is
+// installed, else the desktop's general font.
+QFont SheetFont();
 
-// Families with true bold faces in which every text of the sheet still fits
-// its control, best first, for when DejaVu Sans Condensed is missing.
-QStringList FallbackFamilies();
+// Faces with true bold faces in which every text of the sheet still fits its
+// control, best first, for when DejaVu Sans Condensed is missing.
+QList<QFont> FallbackFaces();
 
-// What to tell the user where none of those families is among the
+// What to tell the user where none of those faces' families is among the
 // `installed` ones: which face is missing and what to install; empty where
 // one is installed.
 QString MissingFaceNotice(const QStringList& installed);

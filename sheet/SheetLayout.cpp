@@ -4,6 +4,7 @@
 #include "SheetLayout.h"
 
 #include "HelpLegend.h"
+#include "LinkLabel.h"
 #include "TextLook.h"
 
 #include <QFrame>
@@ -21,7 +22,7 @@
 namespace sheet {
 namespace {
 
-enum class Kind { Panel, Label, Edit, Radio, Button, Image };
+enum class Kind { Panel, Label, Link, Edit, Radio, Button, Image };
 
 struct FontDef {
     int pixelSize = 11;
@@ -165,7 +166,7 @@ void AddPlayerRow(std::vector<ControlDef>& controls, int row)
     // clang-format off
     controls.insert(controls.end(), {
         {.name = panel, .kind = Kind::Panel, .place = {8, 168 + 80 * RowIndex(row), 809, 73}, .font = Bold(15),
-         .tab = row},
+         .tab = row, .accessibleName = named("Игрок №%1"), .store = InRow(row, &PlayerRow::panel)},
         {.parent = panel, .name = labels.player, .kind = Kind::Label, .place = At(16, 8),
          .text = named("Игрок №%1:"), .font = Bold(15), .alignment = kRowLabelAlignment},
         {.parent = panel, .name = "Gamer" + n, .kind = Kind::Edit, .place = {104, 8, 257, 24},
@@ -228,9 +229,11 @@ void AddButtonsAndOverlays(std::vector<ControlDef>& controls)
         {.parent = "AboutPanel", .name = "AboutImg", .kind = Kind::Image, .place = {0, 0, 881, 713},
          .accessibleName = QString("О программе: эта программа сделана специально для сайта Orvanel.example"),
          .store = InSheet(&Sheet::aboutImg)},
-        {.parent = "AboutPanel", .name = "Orvanel", .kind = Kind::Label, .place = At(224, 376),
-         .text = "Orvanel.example", .font = {.pixelSize = 48, .bold = true, .underline = true}, .colour = kRed,
-         .overPicture = true, .accessibleName = QString("Сайт Orvanel.example"), .store = InSheet(&Sheet::orvanel)},
+        // The link is a Tab stop after "Вернуться", so that Tab from the sheet still reaches that first.
+        {.parent = "AboutPanel", .name = "Orvanel", .kind = Kind::Link, .place = At(224, 376),
+         .text = "Orvanel.example", .font = {.pixelSize = 48, .bold = true, .underline = true}, .tab = 1,
+         .colour = kRed, .overPicture = true, .accessibleName = QString("Сайт Orvanel.example"),
+         .store = InSheet(&Sheet::orvanel)},
         {.parent = "AboutPanel", .name = "CloseAboutPanel", .kind = Kind::Button, .place = {776, 664, 99, 41},
          .text = QString("Вернуться"), .font = Bold(16), .tab = 0, .store = InSheet(&Sheet::closeAboutPanel)},
     });
@@ -258,6 +261,11 @@ QWidget* Create(const ControlDef& def, QWidget* parent)
     }
     case Kind::Label:
         return new QLabel(def.text, parent);
+    case Kind::Link: {
+        auto* link = new LinkLabel(parent);
+        link->setText(def.text);
+        return link;
+    }
     case Kind::Image: {
         auto* image = new QLabel(parent);
         image->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -281,9 +289,9 @@ QWidget* Create(const ControlDef& def, QWidget* parent)
     qFatal("layout: %s has no kind", qPrintable(def.name));
 }
 
-QFont MakeFont(const QString& family, const FontDef& def)
+QFont MakeFont(const QFont& face, const FontDef& def)
 {
-    QFont font(family);
+    QFont font(face);
     font.setPixelSize(def.pixelSize);
     font.setBold(def.bold);
     font.setUnderline(def.underline);
@@ -318,9 +326,9 @@ void SetTabOrder(const std::vector<ControlDef>& controls, const QHash<QString, Q
 
 } // namespace
 
-Sheet BuildSheet(QWidget* client, const QString& fontFamily)
+Sheet BuildSheet(QWidget* client, const QFont& face)
 {
-    client->setFont(MakeFont(fontFamily, {}));
+    client->setFont(MakeFont(face, {}));
 
     const std::vector<ControlDef> controls = Controls();
     Sheet sheet{.client = client};
@@ -330,7 +338,7 @@ Sheet BuildSheet(QWidget* client, const QString& fontFamily)
         QWidget* widget = Create(def, parent);
         widget->setObjectName(def.name);
         built.insert(def.name, widget);
-        const QFont font = MakeFont(fontFamily, def.font);
+        const QFont font = MakeFont(face, def.font);
         // Setting a font costs a propagation through the children; most
         // controls inherit theirs from the panel.
         if (font != parent->font())
@@ -348,7 +356,7 @@ Sheet BuildSheet(QWidget* client, const QString& fontFamily)
         if (!def.accessibleDescription.isEmpty())
             widget->setAccessibleDescription(def.accessibleDescription);
         widget->setGeometry(def.place);
-        if (def.kind == Kind::Label) {
+        if (def.kind == Kind::Label || def.kind == Kind::Link) {
             auto* label = static_cast<QLabel*>(widget);
             if (def.alignment)
                 label->setAlignment(def.alignment);

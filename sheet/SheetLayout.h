@@ -8,6 +8,7 @@
 
 #include <array>
 
+class QFont;
 class QFrame;
 class QLabel;
 class QLineEdit;
@@ -29,6 +30,8 @@ class QWidget;
 // Player rows carry the numbers 1 to settle::kRows of these names; arrays
 // hold them from 0. RowIndex is the one place that converts.
 namespace sheet {
+
+class LinkLabel;
 
 // The array index of player row `row` (1 to settle::kRows).
 constexpr int RowIndex(int row)
@@ -60,7 +63,7 @@ struct Sheet {
     QPushButton* closeHelpPanel = nullptr;
     QFrame* aboutPanel = nullptr;
     QLabel* aboutImg = nullptr;
-    QLabel* orvanel = nullptr;
+    LinkLabel* orvanel = nullptr;
     QPushButton* closeAboutPanel = nullptr;
 
     PlayerRow& Row(int row) { return rows[RowIndex(row)]; }
@@ -71,7 +74,7 @@ struct Sheet {
 // creation order (which is also the stacking order, so the overlays lie on
 // top), sets their initial texts, selections and Tab order, and connects
 // nothing. Labels are sized to their text.
-Sheet BuildSheet(QWidget* client, const QString& fontFamily);
+Sheet BuildSheet(QWidget* client, const QFont& face);
 
 // Sizes a label to its text, as the sheet's labels are sized: a result slot
 // is fitted again whenever its text changes.

@@ -4,21 +4,31 @@
 #include "TForm1.h"
 
 #include "ApplicationTitle.h"
+#include "CloseAfterTheBurst.h"
+#include "DoubleClickGuard.h"
 #include "EnterPressesButtons.h"
 #include "EventHooks.h"
 #include "FocusInView.h"
 #include "FrameFit.h"
+#include "LinkLabel.h"
 #include "MessageBoxes.h"
 #include "OpenAddress.h"
 #include "PlatformWindow.h"
+#include "SettlementTable.h"
 #include "SheetFont.h"
 #include "SheetKeys.h"
 #include "SheetLayout.h"
+#include "SheetPicture.h"
+#include "SpokenNotice.h"
 #include "SteadyCursor.h"
 
-#include <QApplication>
+#include <QClipboard>
+#include <QDate>
+#include <QDir>
 #include <QEvent>
+#include <QFileDialog>
 #include <QFrame>
+#include <QGuiApplication>
 #include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
@@ -58,7 +68,7 @@ sheet::Sheet BuildClient(QWidget* window)
     auto* client = new QWidget;
     client->setObjectName("client");
     client->setMinimumSize(sheet::kClientWidth, sheet::kClientHeight);
-    sheet::Sheet built = sheet::BuildSheet(client, sheet::SheetFontFamily());
+    sheet::Sheet built = sheet::BuildSheet(client, sheet::SheetFont());
     scroll->setWidget(client); // which also makes the client fill its background
     sheet::KeepFocusInView(scroll);
     auto* layout = new QVBoxLayout(window);
@@ -92,12 +102,17 @@ struct TForm1::Texts {
     }
 };
 
-TForm1::TForm1(sheet::MessageBoxes* boxes, UrlOpener openUrl, QWidget* parent)
+TForm1::TForm1(sheet::MessageBoxes* boxes, UrlOpener openUrl, QWidget* parent, SavePathChooser chooseSavePath)
     : QWidget(parent)
     , sheet_(BuildClient(this))
+    , notice_(new sheet::SpokenNotice(sheet_.client))
     , ownBoxes_(boxes ? nullptr : std::make_unique<sheet::QtMessageBoxes>(this))
     , boxes_(boxes ? boxes : ownBoxes_.get())
     , openUrl_(openUrl ? std::move(openUrl) : UrlOpener([this](const QUrl& url) { sheet::OpenAddress(url, *this); }))
+    , chooseSavePath_(chooseSavePath ? std::move(chooseSavePath) : SavePathChooser([this](const QString& proposed) {
+        return QFileDialog::getSaveFileName(
+            this, QString("Сохранить снимок листа"), proposed, QString("Изображение PNG (*.png)"));
+    }))
 {
     setObjectName("Form1");
     setWindowTitle("Velmora");
@@ -108,12 +123,12 @@ TForm1::TForm1(sheet::MessageBoxes* boxes, UrlOpener openUrl, QWidget* parent)
     // The icon's pictures and image plugins are loaded once the first frame
     // is up, not before it.
     sheet::AfterFirstPaint(*sheet_.client, [this] { setWindowIcon(WindowIcon()); });
-    sheet_.orvanel->setCursor(Qt::PointingHandCursor);
-    doubleClicks_.OneClickPerBurst(sheet_.orvanel);
+    sheet::TakesOnePressPerBurst(*sheet_.orvanel);
     RefreshTabStops();
     new sheet::EnterPressesButtons(sheet_.client);
     sheet::SteadyCursorInHugeFields(*sheet_.client);
     sheet::AddSheetKeys(this, sheet_);
+    sheet::AddSheetMenu(this, sheet_, {[this] { CopySettlementClick(); }, [this] { SavePictureClick(); }});
     // A window another program destroyed can never be seen again: the
     // program ends as "Х" ends it.
     sheet::WhenPlatformWindowDestroyed(*this, [this] { close(); });
@@ -121,9 +136,6 @@ TForm1::TForm1(sheet::MessageBoxes* boxes, UrlOpener openUrl, QWidget* parent)
     // reaches by keyboard has its text selected, so typing replaces it
     // (Qt selects it itself for Tab and Shift+Tab).
     sheet_.nameBatleMan1->selectAll();
-
-    closing_.setSingleShot(true);
-    connect(&closing_, &QTimer::timeout, this, &QWidget::close);
 
     ConnectHandlers();
     FormCreate();
@@ -154,12 +166,13 @@ void TForm1::ConnectHandlers()
             onSelected(vib, [this, row] { VibClick(row); });
         connect(player.fake, &QPushButton::clicked, this, [this, row] { FakeClick(row); });
     }
+    connect(sheet_.forClose, &QPushButton::pressed, this, [this] { sinceClosePressed_.start(); });
     connect(sheet_.forClose, &QPushButton::clicked, this, &TForm1::ForCloseClick);
     connect(sheet_.helpInf, &QPushButton::clicked, this, &TForm1::HelpInfClick);
     connect(sheet_.closeHelpPanel, &QPushButton::clicked, this, &TForm1::CloseHelpPanelClick);
     connect(sheet_.about, &QPushButton::clicked, this, &TForm1::AboutClick);
     connect(sheet_.closeAboutPanel, &QPushButton::clicked, this, &TForm1::CloseAboutPanelClick);
-    sheet::OnClick(*sheet_.orvanel, [this] { OrvanelClick(); });
+    connect(sheet_.orvanel, &sheet::LinkLabel::activated, this, &TForm1::OrvanelClick);
 }
 
 void TForm1::FormCreate()
@@ -187,6 +200,7 @@ void TForm1::ClearResults()
 {
     for (auto& row : sheet_.rows)
         row.ClearSlot();
+    notice_->hide();
 }
 
 TForm1::Texts TForm1::ReadTexts() const
@@ -211,11 +225,13 @@ void TForm1::Kurs2Change()
 void TForm1::StavkaChange(int row)
 {
     sheet_.Row(row).ClearSlot();
+    notice_->hide();
 }
 
 void TForm1::VibClick(int row)
 {
     sheet_.Row(row).ClearSlot();
+    notice_->hide();
 }
 
 void TForm1::Win1Click()
@@ -233,9 +249,8 @@ void TForm1::NoWinClick()
     SettleFor(settle::Side::Draw);
 }
 
-void TForm1::SettleFor(settle::Side outcome)
+std::array<settle::Side, settle::kRows> TForm1::ReadChoices() const
 {
-    const Texts texts = ReadTexts();
     std::array<settle::Side, settle::kRows> choices{};
     for (int i = 0; i < settle::kRows; ++i) {
         const auto& vib = sheet_.rows[i].vib;
@@ -243,12 +258,53 @@ void TForm1::SettleFor(settle::Side outcome)
             : vib[1]->isChecked()        ? settle::Side::Fighter2
                                          : settle::Side::Draw;
     }
-    const settle::Settlement result = settle::SettleSheet(outcome, texts.Input(), choices, MaxWin);
+    return choices;
+}
+
+// A row's slot shows a result from the settlement that wrote it until an edit
+// of what it was computed from hides it.
+exporting::SheetEntries TForm1::ReadEntries() const
+{
+    const Texts texts = ReadTexts();
+    const auto choices = ReadChoices();
+    exporting::SheetEntries entries{texts.fighter1, texts.fighter2, texts.kurs1, texts.kurs2, std::nullopt, {}};
+    if (sheet_.win1->isChecked())
+        entries.outcome = settle::Side::Fighter1;
+    else if (sheet_.win2->isChecked())
+        entries.outcome = settle::Side::Fighter2;
+    else if (sheet_.noWin->isChecked())
+        entries.outcome = settle::Side::Draw;
+    for (int i = 0; i < settle::kRows; ++i) {
+        const sheet::PlayerRow& row = sheet_.rows[i];
+        entries.players[i] = {row.gamer->text(), texts.stakes[i], choices[i], !row.status->isHidden()};
+    }
+    return entries;
+}
+
+void TForm1::SettleFor(settle::Side outcome)
+{
+    const Texts texts = ReadTexts();
+    const settle::Settlement result = settle::SettleSheet(outcome, texts.Input(), ReadChoices(), MaxWin);
     if (!result.inputOk) {
         ClearResults();
         boxes_->Inform(sheet::ApplicationTitle(), QString("Допущена ошибка при вводе информации!"));
+        // The box does not say where: the fields at fault, by their names.
+        const settle::InputFaults& faults = result.faults;
+        QStringList wrong;
+        for (const auto& [fault, field] :
+            {std::pair{faults.fighter1, sheet_.nameBatleMan1}, std::pair{faults.fighter2, sheet_.nameBatleMan2},
+                std::pair{faults.ratio1, sheet_.kurs1}, std::pair{faults.ratio2, sheet_.kurs2}}) {
+            if (fault)
+                wrong << field->accessibleName();
+        }
+        for (int i = 0; i < settle::kRows; ++i) {
+            if (faults.stakes[i])
+                wrong << sheet_.rows[i].stavka->accessibleName();
+        }
+        notice_->Say(QString("Неверно заполнено: %1.").arg(wrong.join(QLatin1String("; "))));
         return;
     }
+    QStringList told;
     for (int i = 0; i < settle::kRows; ++i) {
         const settle::RowResult& answer = result.rows[i];
         if (answer.look == settle::RowLook::Won)
@@ -256,7 +312,30 @@ void TForm1::SettleFor(settle::Side outcome)
         else if (answer.look == settle::RowLook::Lost)
             sheet_.rows[i].ShowLost(
                 QString::fromUtf16(answer.stake.data(), static_cast<qsizetype>(answer.stake.size())));
+        if (answer.look != settle::RowLook::Untouched)
+            told << sheet_.rows[i].amount->accessibleName();
     }
+    notice_->Say(
+        told.isEmpty() ? QString("Ни у одного игрока нет ставки.") : told.join(QLatin1String("; ")) + QLatin1Char('.'));
+}
+
+void TForm1::CopySettlementClick()
+{
+    QGuiApplication::clipboard()->setMimeData(exporting::SettlementMimeData(ReadEntries(), MaxWin));
+}
+
+void TForm1::SavePictureClick()
+{
+    const QString proposed = QDir(exporting::PictureFolder())
+                                 .filePath(exporting::PictureFileName(
+                                     sheet_.nameBatleMan1->text(), sheet_.nameBatleMan2->text(), QDate::currentDate()));
+    const QString path = chooseSavePath_(proposed);
+    if (path.isEmpty())
+        return;
+    const QString why = exporting::SavePicture(*sheet_.client, path);
+    if (!why.isEmpty())
+        boxes_->Inform(sheet::ApplicationTitle(),
+            QString("Снимок листа не сохранён:\n%1\n%2").arg(QDir::toNativeSeparators(path), why));
 }
 
 void TForm1::FakeClick(int row)
@@ -275,13 +354,9 @@ void TForm1::FakeClick(int row)
     player.vib[0]->setChecked(true);
 }
 
-// The window stays a double-click interval after the last click on "Х" and
-// takes that click's burst: gone at once, it would uncover what lies beneath
-// (another sheet opened at the same place, with its own "Х" there), and the
-// burst's next press would land on that.
 void TForm1::ForCloseClick()
 {
-    closing_.start(QApplication::doubleClickInterval());
+    sheet::CloseAfterTheBurst(*this, sinceClosePressed_);
 }
 
 // The pictures are decoded only when their overlay is first shown, so they

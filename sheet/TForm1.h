@@ -3,11 +3,11 @@
 
 #pragma once
 
-#include "DoubleClickGuard.h"
+#include "SheetEntries.h"
 #include "SheetLayout.h"
 
+#include <QElapsedTimer>
 #include <QPointer>
-#include <QTimer>
 #include <QWidget>
 
 #include <cstdint>
@@ -23,7 +23,8 @@ extern std::int32_t MaxWin;
 
 namespace sheet {
 class MessageBoxes;
-}
+class SpokenNotice;
+} // namespace sheet
 
 // The one window: the betting sheet, its handlers and its overlays.
 //
@@ -33,17 +34,23 @@ class MessageBoxes;
 // Win1Click, ...). The clearing handlers only hide result slots; an outcome
 // handler reads the texts and choices, asks settle::SettleSheet for the
 // answer and writes it into the slots of the rows (PlayerRow) or shows the
-// input error. The window itself never computes.
+// input error. The window itself never computes. A screen reader is told
+// each settlement in words: every result, or which fields are wrong.
 class TForm1 : public QWidget {
     Q_OBJECT
 
 public:
     // Opens a web address without blocking; its result is not looked at.
     using UrlOpener = std::function<void(const QUrl&)>;
+    // Asks where to save a picture, proposing a path; empty when the user
+    // chose nowhere.
+    using SavePathChooser = std::function<QString(const QString& proposed)>;
 
-    // `boxes` and `openUrl` replace the real message boxes and browser
-    // start (for tests); left empty, the real ones are used.
-    explicit TForm1(sheet::MessageBoxes* boxes = nullptr, UrlOpener openUrl = {}, QWidget* parent = nullptr);
+    // `boxes`, `openUrl` and `chooseSavePath` replace the real message
+    // boxes, browser start and save dialog (for tests); left empty, the real
+    // ones are used.
+    explicit TForm1(sheet::MessageBoxes* boxes = nullptr, UrlOpener openUrl = {}, QWidget* parent = nullptr,
+        SavePathChooser chooseSavePath = {});
     ~TForm1() override;
 
     void ClearResults();
@@ -66,6 +73,8 @@ private:
     void Win2Click();
     void NoWinClick();
     void SettleFor(settle::Side outcome);
+    void CopySettlementClick();
+    void SavePictureClick();
     void FakeClick(int row);
     void ForCloseClick();
     void ShowOverlay(
@@ -79,14 +88,17 @@ private:
 
     struct Texts;
     Texts ReadTexts() const;
+    std::array<settle::Side, settle::kRows> ReadChoices() const;
+    exporting::SheetEntries ReadEntries() const;
 
     sheet::Sheet sheet_;
-    sheet::DoubleClickGuard doubleClicks_;
+    sheet::SpokenNotice* notice_; // what the last settlement told; hidden once its slots are cleared
     QPointer<QWidget> helpFocusBack_; // where the focus was when an overlay was shown
     QPointer<QWidget> aboutFocusBack_;
-    QTimer closing_; // "Х" was clicked: the window closes when it times out
+    QElapsedTimer sinceClosePressed_; // since "Х" went down
 
     std::unique_ptr<sheet::MessageBoxes> ownBoxes_;
     sheet::MessageBoxes* boxes_;
     UrlOpener openUrl_;
+    SavePathChooser chooseSavePath_;
 };

@@ -14,12 +14,13 @@ from waiting import require
 
 class SessionBus:
     """A D-Bus session bus of its own, with a runtime folder of its own (where the accessibility
-    bus it starts on demand puts its socket). .stop() and .resume() freeze and thaw it."""
+    bus it starts on demand puts its socket). .stop() and .resume() freeze and thaw it; .close()
+    ends it with every service it started (they share its process group)."""
 
     def __init__(self, folder):
         require("dbus-daemon")
         self.runtime = Path(folder) / "runtime"
-        self.runtime.mkdir(mode=0o700, exist_ok=True)
+        self.runtime.mkdir(mode=0o700, parents=True, exist_ok=True)
         env = dict(os.environ, XDG_RUNTIME_DIR=str(self.runtime))
         # The bus starts the accessibility bus with its own environment: without a display, so
         # that it never holds on to one test's X server.
@@ -39,8 +40,10 @@ class SessionBus:
         os.kill(self.pid, signal.SIGCONT)
 
     def close(self):
-        try:
-            os.kill(self.pid, signal.SIGCONT)
-            os.kill(self.pid, signal.SIGTERM)
-        except ProcessLookupError:
-            pass
+        # Continued first: a stopped daemon (this bus, or an accessibility bus a test stopped)
+        # would not act on SIGTERM, and would stay.
+        for sent in (signal.SIGCONT, signal.SIGTERM):
+            try:
+                os.killpg(self.pid, sent)
+            except ProcessLookupError:
+                pass

@@ -64,6 +64,11 @@ with the defaults 1280x1024 and 1, overridden by a parametrize of that name):
 Outside the tests, `harness.py session -- COMMAND...` runs a command on an X session of its
 own (scripts/startup-figures measures the program there).
 
+Each X session has an Xvfb of its own, on the lowest free display; with VELMORA_DISPLAYS=FIRST-LAST
+(VELMORA_DISPLAYS=200-299 ctest ...) on the first free display of that range, and a session that
+finds the range taken fails, so that runs on a shared machine keep apart. Each has a D-Bus session
+bus of its own too, given to what runs on it and ended with it.
+
 A test that cannot run here (a tool, a plugin, a file missing) is skipped,
 naming it; a module whose every case is skipped ends with status 77, which
 CTest reports as skipped. Controls are reached by accessible name through

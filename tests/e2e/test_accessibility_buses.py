@@ -7,7 +7,9 @@ says that the program runs without accessibility and which bus was silent. The s
 stopped; or the accessibility bus (the second D-Bus daemon at-spi-bus-launcher starts) stopped
 while the session bus runs, with the program started plainly (Qt's bridge then asks for the bus's
 address at once: on the root window, or of the session bus), and with a screen reader on (Qt's
-variable, or the desktop's setting, which Qt reads later in the event loop). With every bus
+variable, or the desktop's setting, which Qt reads later in the event loop); or a bus that only
+the root window names, the session bus having no org.a11y.Bus (a program started as another user,
+or after the launcher has gone), which Qt's bridge connects to on X11 all the same. With every bus
 running nothing is said."""
 import os
 import re
@@ -17,6 +19,7 @@ from pathlib import Path
 
 import pytest
 
+from buses import SessionBus
 from processes import run
 from waiting import require, require_file
 
@@ -35,6 +38,7 @@ class Case:
     env: dict = field(default_factory=dict)  # the program's own ({address}: the accessibility bus's)
     reader: bool = False  # the desktop's screen reader setting on
     on_root: bool = False  # the root window names the bus, as at-spi-bus-launcher does on an X11 desktop
+    # (without the session bus's accessibility bus: a daemon of its own, which only the root window names)
 
 
 CASES = [
@@ -49,6 +53,13 @@ CASES = [
          env={"AT_SPI_BUS_ADDRESS": "{address}"}),
     Case("screen reader on", [silent("the accessibility bus")], stopped="accessibility", reader=True),
     Case("screen reader on, bus running", [], reader=True, on_root=True),
+    Case("root window only, plain", [silent("the accessibility bus")], stopped="accessibility",
+         accessibility_bus=False, on_root=True),
+    Case("root window only, QT_LINUX_ACCESSIBILITY_ALWAYS_ON", [silent("the accessibility bus")],
+         stopped="accessibility", accessibility_bus=False, on_root=True,
+         env={"QT_LINUX_ACCESSIBILITY_ALWAYS_ON": "1"}),
+    Case("root window only, bus running", [], accessibility_bus=False, on_root=True,
+         env={"QT_LINUX_ACCESSIBILITY_ALWAYS_ON": "1"}),
 ]
 
 
@@ -80,13 +91,18 @@ def _parent(proc):
 
 
 @pytest.mark.parametrize("case", CASES, ids=[c.name for c in CASES])
-def test_a_silent_bus(x11, velmora, program_env, bus, case):
-    address, daemon = "", None
+def test_a_silent_bus(x11, velmora, program_env, bus, tmp_path, case):
+    address, daemon, own_daemon = "", None, None
     try:
         if case.accessibility_bus:
             require("dbus-send")
             require_file("/usr/share/dbus-1/services/org.a11y.Bus.service", "at-spi2-core")
             address, daemon = accessibility_daemon(bus)
+        elif case.on_root:
+            # Any bus daemon stands in for the accessibility bus: the program only connects to it.
+            (tmp_path / "root").mkdir()
+            own_daemon = SessionBus(tmp_path / "root")
+            address, daemon = own_daemon.address, own_daemon.pid
         if case.on_root:
             x11.tool("xprop", "-root", "-f", "AT_SPI_BUS", "8s", "-set", "AT_SPI_BUS", address)
         if case.reader:
@@ -104,3 +120,5 @@ def test_a_silent_bus(x11, velmora, program_env, bus, case):
     finally:
         if daemon is not None:
             os.kill(daemon, signal.SIGCONT)
+        if own_daemon is not None:
+            own_daemon.close()

@@ -6,7 +6,7 @@ accessibility bus: typing at start-up replaces the first field's text, Tab selec
 the field it reaches, Return and the keypad's Enter press the focused button, and Return on "Х"
 ends the program; the sheet filled in with Tab, typing and the arrows is settled with Ctrl+1,
 Ctrl+2 or Ctrl+3 (no outcome button is a Tab stop until one is selected), the focus then on the
-outcome selected, from where Tab and the arrows go on; F1 shows the help, Escape closes it and
+outcome selected, from where Tab and the arrows go on (all four arrows round a group, wrapping); F1 shows the help, Escape closes it and
 gives the focus back. The keys are named where a screen reader reads them.
 
 Each case is a row of one table: the steps, each a key pressed, text typed, or what must then
@@ -137,6 +137,23 @@ CASES = {
         *FILL_IN, press("ctrl+1"), rows_show("blue", "red"),
         press("Right"), focus_on("Итог боя: ничья"), rows_show("red", "red"), closed,
     ],
+    # All four arrows go round the outcomes, left to right as they lie, and wrap.
+    "arrows round the outcomes": [
+        *FILL_IN, press("ctrl+1"), rows_show("blue", "red"),
+        press("Down"), focus_on("Итог боя: ничья"), rows_show("red", "red"),
+        press("Right"), focus_on("Итог боя: победил боец №2"), rows_show("red", "blue"),
+        press("Down"), focus_on("Итог боя: победил боец №1"), rows_show("blue", "red"),
+        press("Up"), focus_on("Итог боя: победил боец №2"), rows_show("red", "blue"), closed,
+    ],
+    # And round a player's choice: from the first field, Tab reaches row 1's choice.
+    "arrows round a choice": [
+        press("Tab", "Tab", "Tab", "Tab", "Tab", "Tab"), focus_on("Игрок №1: ставка на бойца №1"),
+        press("Down"), focus_on("Игрок №1: ставка на бойца №2"),
+        press("Down"), focus_on("Игрок №1: ставка на ничью"),
+        press("Right"), focus_on("Игрок №1: ставка на бойца №1"),
+        press("Up"), focus_on("Игрок №1: ставка на ничью"),
+        press("Left"), focus_on("Игрок №1: ставка на бойца №2"), closed,
+    ],
     # Escape gives the focus back to where it was when F1 was pressed: Tab moves it on first
     # while the help is shown, as F1 itself leaves it.
     "F1 and Escape": [
@@ -154,9 +171,11 @@ def test_keys(sheet, reader, shots, steps):
 
 
 def test_the_keys_are_named_for_a_screen_reader(reader):
+    # A settled sheet is copied or saved next.
+    settled = ". Итоги листа: Ctrl+Shift+C — копировать, Ctrl+S — сохранить снимок, Shift+F10 — меню"
     described = {
-        "Итог боя: победил боец №1": "Ctrl+1", "Итог боя: победил боец №2": "Ctrl+2", "Итог боя: ничья": "Ctrl+3",
-        "Справка": "F1",
+        "Итог боя: победил боец №1": "Ctrl+1" + settled, "Итог боя: победил боец №2": "Ctrl+2" + settled,
+        "Итог боя: ничья": "Ctrl+3" + settled, "Справка": "F1",
     }
     for name, keys in described.items():
         assert reader.named(name).description == f"Горячая клавиша: {keys}", name

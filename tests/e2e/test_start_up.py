@@ -20,6 +20,7 @@ import pytest
 
 from processes import Process
 from waiting import require, require_file, wait_for
+from xsession import display_numbers
 
 NO_DESKTOP = "velmora needs a graphical desktop"
 USAGE = "Usage: {velmora} [options]"
@@ -120,11 +121,13 @@ CASES = [
 
 
 def absent_display():
-    """A display number nobody serves."""
-    for n in range(200, 300):
-        if not Path(f"/tmp/.X11-unix/X{n}").exists() and not Path(f"/tmp/.X{n}-lock").exists():
+    """A display number nobody serves, and none of the X sessions' own (VELMORA_DISPLAYS) that
+    one of them might take meanwhile."""
+    own = display_numbers() or range(0)
+    for n in range(200, 1000):
+        if n not in own and not Path(f"/tmp/.X11-unix/X{n}").exists() and not Path(f"/tmp/.X{n}-lock").exists():
             return f":{n}"
-    pytest.skip("no free display number in 200 ... 299")
+    pytest.skip("no free display number in 200 ... 999")
 
 
 def without_wayland(velmora, folder):

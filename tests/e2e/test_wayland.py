@@ -47,7 +47,7 @@ def test_settled_on_wayland(weston, atspi, given, velmora, shots):
 
     labels = [n for n in reader.nodes() if n.getRoleName() == "label"]
     shown = lambda: {n.name for n in labels if reader.showing(n)}  # noqa: E731
-    assert wait_for(lambda: {"Выиграно:", "Потеряно:", "18", "6"} <= shown()), \
+    assert wait_for(lambda: {"Выиграно:", "Потеряно:", "Игрок №1: потеряно 6", "Игрок №2: выиграно 18"} <= shown()), \
         f"the result slots do not show 6 lost and 18 won: {shown()}"
     settled = screenshot("wayland-settled.png", "red", 10)
     assert count(settled, None, "red") >= 10, "the lost stake is not red on the screen"

@@ -12,10 +12,25 @@ from pathlib import Path
 
 import pytest
 
+from buses import SessionBus
 from pictures import count
 from places import PLACES, middle
 from processes import Processes, run, stacks
 from waiting import expect, require, require_module, wait_for
+
+
+def display_numbers():
+    """The display numbers the X sessions may take: VELMORA_DISPLAYS, a range FIRST-LAST (such
+    as 200-299) that keeps runs on a shared machine inside it, tried from its first; None where
+    it is unset: the lowest free display."""
+    value = os.environ.get("VELMORA_DISPLAYS", "")
+    if not value:
+        return None
+    found = re.fullmatch(r"(\d+)-(\d+)", value.strip())
+    if not found or int(found.group(1)) > int(found.group(2)):
+        pytest.fail(f"VELMORA_DISPLAYS={value!r} is no range FIRST-LAST of display numbers, such as 200-299",
+                    pytrace=False)
+    return range(int(found.group(1)), int(found.group(2)) + 1)
 
 
 class XSession:
@@ -31,31 +46,22 @@ class XSession:
         self.home.mkdir(exist_ok=True)
         self.processes = Processes(self.folder)
         self.screen = tuple(int(n) for n in screen.split("x"))
-        # Xvfb picks a free display itself and writes its number once it takes clients, so
-        # sessions started side by side never share one. -noreset: by default the server resets
-        # when its last client leaves, and drops any client it is still connecting then.
-        read_end, write_end = os.pipe()
-        log = open(self.folder / "xvfb.log", "wb")
-        self.xvfb = subprocess.Popen(
-            ["Xvfb", "-displayfd", str(write_end), "-screen", "0", f"{screen}x24", "-nolisten", "tcp", "-noreset"],
-            pass_fds=(write_end,), stdout=log, stderr=log, stdin=subprocess.DEVNULL, start_new_session=True)
-        log.close()
-        os.close(write_end)
-        number = b""
-        end = time.monotonic() + 10
-        while not number.endswith(b"\n") and time.monotonic() < end:
-            ready, _, _ = select.select([read_end], [], [], 0.2)
-            if ready:
-                chunk = os.read(read_end, 16)
-                if not chunk:
-                    break
-                number += chunk
-        os.close(read_end)
-        if not number.strip():
+        numbers = display_numbers()
+        # A session bus of its own for what runs on it, as a desktop has: without one libdbus
+        # launches a bus for each program that asks (dbus-launch, where installed), which
+        # outlives the program when the test kills it.
+        self.bus = SessionBus(self.folder / "x11-bus")
+        for display in [None] if numbers is None else numbers:
+            number = self.start_xvfb(display, screen)
+            if number is not None or self.xvfb.returncode is None:
+                break
+        if number is None:
+            log = (self.folder / "xvfb.log").read_text(errors="replace")
             self.close()
-            pytest.fail("Xvfb did not start: " + (self.folder / "xvfb.log").read_text(errors="replace"))
-        self.display_name = ":" + number.decode().strip()
-        self.env = dict(os.environ, DISPLAY=self.display_name)
+            taken = f"no display free in VELMORA_DISPLAYS={os.environ['VELMORA_DISPLAYS']}; " if numbers else ""
+            pytest.fail(f"Xvfb did not start: {taken}{log}", pytrace=False)
+        self.display_name = f":{number}"
+        self.env = dict(os.environ, DISPLAY=self.display_name, **self.bus.env)
         for variable in ("WAYLAND_DISPLAY", "XDG_SESSION_TYPE", "QT_QPA_PLATFORM", "QT_SCALE_FACTOR"):
             self.env.pop(variable, None)
         self.x = xdisplay.Display(self.display_name)
@@ -76,8 +82,40 @@ class XSession:
             pytest.fail(f"openbox did not start on {self.display_name}: {said}\nXvfb {alive}, it said: "
                         + (self.folder / "xvfb.log").read_text(errors="replace"), pytrace=False)
 
+    def start_xvfb(self, display, screen):
+        """Starts Xvfb on the display given, or (None) on the lowest free one, which it picks
+        itself, so that sessions started side by side never share one: the display's number once
+        it takes clients, or None (.xvfb.returncode tells whether it ended, as it does at once on
+        a display that is taken). -noreset: by default the server resets when its last client
+        leaves, and drops any client it is still connecting then."""
+        read_end, write_end = os.pipe()
+        with open(self.folder / "xvfb.log", "wb") as log:
+            self.xvfb = subprocess.Popen(
+                ["Xvfb", *([f":{display}"] if display is not None else []), "-displayfd", str(write_end),
+                 "-screen", "0", f"{screen}x24", "-nolisten", "tcp", "-noreset"],
+                pass_fds=(write_end,), stdout=log, stderr=log, stdin=subprocess.DEVNULL, start_new_session=True)
+        os.close(write_end)
+        said = b""
+        end = time.monotonic() + 10
+        while not said.endswith(b"\n") and time.monotonic() < end:
+            ready, _, _ = select.select([read_end], [], [], 0.2)
+            if ready:
+                chunk = os.read(read_end, 16)
+                if not chunk:
+                    break
+                said += chunk
+        os.close(read_end)
+        if said.strip():
+            return int(said)
+        try:
+            self.xvfb.wait(1)
+        except subprocess.TimeoutExpired:
+            pass
+        return None
+
     def close(self):
         self.processes.stop()
+        self.bus.close()
         if getattr(self, "x", None) is not None:
             self.x.close()
             self.x = None
@@ -204,6 +242,54 @@ class XSession:
         self.x.sync()
 
 
+class Right:
+    """A click of the right button at a place, in a burst."""
+
+    def __init__(self, place):
+        self.place = place
+
+
+class Bells:
+    """Counts the bells the X server is asked to ring (XBell, which Qt's beep sends), through
+    the RECORD extension, while it is entered as a context."""
+
+    def __init__(self, session):
+        require_module("Xlib.ext.record", "python3-xlib")
+        from Xlib import display as xdisplay
+
+        self.session, self.rung = session, 0
+        self.control, self.data = (xdisplay.Display(session.display_name) for _ in range(2))
+        if not self.control.has_extension("RECORD"):
+            pytest.skip("the X server has no RECORD extension")
+
+    def __enter__(self):
+        import threading
+
+        from Xlib.ext import record
+
+        bell = 104  # X_Bell
+        self.context = self.control.record_create_context(0, [record.AllClients], [{
+            "core_requests": (bell, bell), "core_replies": (0, 0), "ext_requests": (0, 0, 0, 0),
+            "ext_replies": (0, 0, 0, 0), "delivered_events": (0, 0), "device_events": (0, 0),
+            "errors": (0, 0), "client_started": False, "client_died": False}])
+        self.control.sync()  # the context exists before the other connection enables it
+
+        def heard(reply):
+            if reply.category == record.FromClient:
+                self.rung += sum(1 for i in range(0, len(reply.data), 4) if reply.data[i] == bell)
+
+        self.thread = threading.Thread(target=self.data.record_enable_context, args=(self.context, heard))
+        self.thread.start()
+        return self
+
+    def __exit__(self, *_):
+        self.control.record_disable_context(self.context)
+        self.control.flush()
+        self.thread.join(10)
+        self.control.record_free_context(self.context)
+        self.control.close()
+
+
 class Window:
     """A top-level window on the X server: the sheet or one of its boxes."""
 
@@ -296,7 +382,8 @@ class Window:
     def burst(self, presses, interval_ms=None):
         """Presses in quick succession, as a hand makes them: each (gap, what) comes `gap` ms
         after the press before it; what is a place (a click of button 1 there, held 10 ms where
-        the gap allows) or a key's name ("Return", "space"). All go to the server in one write,
+        the gap allows), Right(place) (a click of button 3) or a key's name ("Return", "space").
+        All go to the server in one write,
         and the server itself waits the gaps (XTest's delay), so a busy machine stretches them
         little. Skips the test when the server's own times put two presses an interval or more
         apart: what was sent then was no burst, and the program rightly saw it as two. Returns
@@ -325,10 +412,11 @@ class Window:
                 xtest.fake_input(d, X.KeyPress, code, time=delay)
                 xtest.fake_input(d, X.KeyRelease, code, time=hold)
             else:
-                x, y = self.point(what)
+                button, place = (3, what.place) if isinstance(what, Right) else (1, what)
+                x, y = self.point(place)
                 xtest.fake_input(d, X.MotionNotify, time=delay, x=x, y=y)
-                xtest.fake_input(d, X.ButtonPress, 1)
-                xtest.fake_input(d, X.ButtonRelease, 1, time=hold)
+                xtest.fake_input(d, X.ButtonPress, button)
+                xtest.fake_input(d, X.ButtonRelease, button, time=hold)
             delay = -hold
         d.sync()
         times, end = [], time.monotonic() + 10 + sum(gap for gap, _ in presses) / 1000

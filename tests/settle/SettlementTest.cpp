@@ -29,11 +29,28 @@ struct Sheet {
     }
 };
 
+// The fields at fault, named as the rows name them: "fighter1 ratio2 stake4".
 struct CheckCase {
     const char* name;
     Sheet sheet;
-    bool expected;
+    const char* faults;
 };
+
+std::string Named(const settle::InputFaults& faults)
+{
+    std::string named;
+    const auto add = [&named](bool fault, const std::string& field) {
+        if (fault)
+            named += (named.empty() ? "" : " ") + field;
+    };
+    add(faults.fighter1, "fighter1");
+    add(faults.fighter2, "fighter2");
+    add(faults.ratio1, "ratio1");
+    add(faults.ratio2, "ratio2");
+    for (int i = 0; i < settle::kRows; ++i)
+        add(faults.stakes[i], "stake" + std::to_string(i + 1));
+    return named;
+}
 
 void PrintTo(const CheckCase& c, std::ostream* os)
 {
@@ -51,38 +68,57 @@ class CheckInputTest : public testing::TestWithParam<CheckCase> {};
 
 TEST_P(CheckInputTest, Answers)
 {
-    EXPECT_EQ(settle::CheckInput(GetParam().sheet.Input()), GetParam().expected);
+    const std::string faults = GetParam().faults;
+    const auto input = GetParam().sheet.Input();
+    EXPECT_EQ(settle::CheckInput(input), faults.empty());
+    const auto settled = settle::SettleSheet(Side::Fighter1, input, GetParam().sheet.choices, 50);
+    EXPECT_EQ(settled.inputOk, faults.empty());
+    EXPECT_EQ(Named(settled.faults), faults);
 }
 
 const CheckCase kChecks[] = {
-    {"DefaultsWithoutStakes", Sheet{}, true},
-    {"EmptyFighter1", With([](Sheet& s) { s.fighter1.clear(); }), false},
-    {"EmptyFighter2", With([](Sheet& s) { s.fighter2.clear(); }), false},
-    {"BlankFighterNamePasses", With([](Sheet& s) { s.fighter1 = u" "; }), true},
-    {"EmptyRatio1", With([](Sheet& s) { s.ratio1.clear(); }), false},
-    {"EmptyRatio2", With([](Sheet& s) { s.ratio2.clear(); }), false},
-    {"BlankRatio", With([](Sheet& s) { s.ratio2 = u"  "; }), false},
-    {"ZeroRatio", With([](Sheet& s) { s.ratio1 = u"0"; }), false},
-    {"ZeroRatio2", With([](Sheet& s) { s.ratio2 = u"0"; }), false},
-    {"ZeroRatio2Hex", With([](Sheet& s) { s.ratio2 = u"$0"; }), false},
-    {"NegativeRatio", With([](Sheet& s) { s.ratio2 = u"-3"; }), false},
-    {"HexRatio", With([](Sheet& s) { s.ratio1 = u"$A"; }), true},
+    {"DefaultsWithoutStakes", Sheet{}, ""},
+    {"EmptyFighter1", With([](Sheet& s) { s.fighter1.clear(); }), "fighter1"},
+    {"EmptyFighter2", With([](Sheet& s) { s.fighter2.clear(); }), "fighter2"},
+    {"BothFightersEmpty", With([](Sheet& s) {
+         s.fighter1.clear();
+         s.fighter2.clear();
+     }),
+        "fighter1 fighter2"},
+    {"BlankFighterNamePasses", With([](Sheet& s) { s.fighter1 = u" "; }), ""},
+    {"EmptyRatio1", With([](Sheet& s) { s.ratio1.clear(); }), "ratio1"},
+    {"EmptyRatio2", With([](Sheet& s) { s.ratio2.clear(); }), "ratio2"},
+    {"BlankRatio", With([](Sheet& s) { s.ratio2 = u"  "; }), "ratio2"},
+    {"ZeroRatio", With([](Sheet& s) { s.ratio1 = u"0"; }), "ratio1"},
+    {"ZeroRatio2", With([](Sheet& s) { s.ratio2 = u"0"; }), "ratio2"},
+    {"ZeroRatio2Hex", With([](Sheet& s) { s.ratio2 = u"$0"; }), "ratio2"},
+    {"NegativeRatio", With([](Sheet& s) { s.ratio2 = u"-3"; }), "ratio2"},
+    {"HexRatio", With([](Sheet& s) { s.ratio1 = u"$A"; }), ""},
     {"GoodStakes", With([](Sheet& s) {
          s.stakes = {u"6", u"12", u" 007", u"$A", u"-$FFFFFFFF", u"2147483647", u""};
      }),
-        true},
-    {"ZeroStake", With([](Sheet& s) { s.stakes[3] = u"0"; }), false},
-    {"NegativeStake", With([](Sheet& s) { s.stakes[6] = u"-1"; }), false},
-    {"HexMinusOneStake", With([](Sheet& s) { s.stakes[0] = u"$FFFFFFFF"; }), false},
-    {"StakeTooLarge", With([](Sheet& s) { s.stakes[1] = u"2147483648"; }), false},
-    {"StakeTrailingBlank", With([](Sheet& s) { s.stakes[2] = u"5 "; }), false},
-    {"StakeDecimalPoint", With([](Sheet& s) { s.stakes[2] = u"5.0"; }), false},
-    {"StakeBlanksOnly", With([](Sheet& s) { s.stakes[4] = u"   "; }), false},
+        ""},
+    {"ZeroStake", With([](Sheet& s) { s.stakes[3] = u"0"; }), "stake4"},
+    {"NegativeStake", With([](Sheet& s) { s.stakes[6] = u"-1"; }), "stake7"},
+    {"HexMinusOneStake", With([](Sheet& s) { s.stakes[0] = u"$FFFFFFFF"; }), "stake1"},
+    {"StakeTooLarge", With([](Sheet& s) { s.stakes[1] = u"2147483648"; }), "stake2"},
+    {"StakeTrailingBlank", With([](Sheet& s) { s.stakes[2] = u"5 "; }), "stake3"},
+    {"StakeDecimalPoint", With([](Sheet& s) { s.stakes[2] = u"5.0"; }), "stake3"},
+    {"StakeBlanksOnly", With([](Sheet& s) { s.stakes[4] = u"   "; }), "stake5"},
     {"BadStakeWithBadFightPanel", With([](Sheet& s) {
          s.fighter1.clear();
          s.stakes[5] = u"x";
      }),
-        false},
+        "fighter1 stake6"},
+    // Every field at fault is named, not only the first the check meets.
+    {"EverythingWrong", With([](Sheet& s) {
+         s.fighter1.clear();
+         s.fighter2.clear();
+         s.ratio1 = u"0";
+         s.ratio2 = u"";
+         s.stakes = {u"-1", u"6", u"x", u"", u"0", u"$A", u"1.5"};
+     }),
+        "fighter1 fighter2 ratio1 ratio2 stake1 stake3 stake5 stake7"},
 };
 
 INSTANTIATE_TEST_SUITE_P(
@@ -142,6 +178,72 @@ TEST(SettleSheetTest, FaultyInputSettlesNothing)
     EXPECT_FALSE(result.inputOk);
     for (const auto& row : result.rows)
         EXPECT_EQ(row.look, RowLook::Untouched);
+}
+
+// One row answered again on its own: what the whole sheet's settlement gave
+// that row, whatever the names and the other rows hold now; nothing where the
+// ratio or the row's own stake cannot be settled.
+struct RowCase {
+    const char* name;
+    const char16_t* ratio1;
+    const char16_t* ratio2;
+    const char16_t* stake;
+    Side choice;
+    const char* answer; // "won AMOUNT", "lost STAKE" or "none"
+};
+
+void PrintTo(const RowCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class SettleRowTest : public testing::TestWithParam<RowCase> {};
+
+TEST_P(SettleRowTest, AnswersAsTheSheetDid)
+{
+    const RowCase& c = GetParam();
+    const auto row = settle::SettleRow(Side::Fighter2, c.ratio1, c.ratio2, c.stake, c.choice, 50);
+    std::string answer = "none";
+    if (row && row->look == RowLook::Won)
+        answer = "won " + row->amount;
+    else if (row && row->look == RowLook::Lost)
+        answer = "lost " + std::string(row->stake.begin(), row->stake.end());
+    EXPECT_EQ(answer, c.answer);
+    if (!row)
+        return;
+    // The whole sheet, this row in it, answers the same, also with a row beside it.
+    Sheet sheet;
+    sheet.ratio1 = c.ratio1;
+    sheet.ratio2 = c.ratio2;
+    sheet.stakes[2] = c.stake;
+    sheet.choices[2] = c.choice;
+    sheet.stakes[4] = u"9";
+    const auto settled = settle::SettleSheet(Side::Fighter2, sheet.Input(), sheet.choices, 50);
+    ASSERT_TRUE(settled.inputOk);
+    EXPECT_EQ(settled.rows[2].look, row->look);
+    EXPECT_EQ(settled.rows[2].amount, row->amount);
+    EXPECT_EQ(settled.rows[2].stake, row->stake);
+}
+
+const RowCase kRows[] = {
+    {"Won", u"2", u"3", u"12", Side::Fighter2, "won 18"},
+    {"WonHexCapped", u"$2", u"3", u"0x64", Side::Fighter2, "won 50 (MAX)"},
+    {"LostAsTyped", u"2", u"3", u" 007", Side::Fighter1, "lost  007"},
+    {"LostOnADraw", u"2", u"3", u"-$FFFFFFFF", Side::Draw, "lost -$FFFFFFFF"},
+    {"Ratio1Faulty", u"0", u"3", u"12", Side::Fighter2, "none"},
+    {"Ratio2Faulty", u"2", u"x", u"12", Side::Fighter2, "none"},
+    {"StakeFaulty", u"2", u"3", u"12 ", Side::Fighter2, "none"},
+    {"StakeNotPositive", u"2", u"3", u"-12", Side::Fighter1, "none"},
+};
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, SettleRowTest, testing::ValuesIn(kRows), [](const auto& info) { return std::string(info.param.name); });
+
+TEST(SettleSheetTest, TheSlotsWordsAreTheSheets)
+{
+    EXPECT_EQ(settle::StatusWord(RowLook::Won), "Выиграно:");
+    EXPECT_EQ(settle::StatusWord(RowLook::Lost), "Потеряно:");
+    EXPECT_EQ(settle::StatusWord(RowLook::Untouched), "");
 }
 
 } // namespace

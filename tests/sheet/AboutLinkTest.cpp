@@ -1,12 +1,15 @@
 // SPDX-FileCopyrightText: 2026 The Velmora developers
 // SPDX-License-Identifier: MIT
 
-// The link on the About overlay: opened by a left click inside it and by
-// nothing else, and drawn.
+// The link on the About overlay: opened by a left click inside it, by Enter
+// once Tab has reached it and by a screen reader's Press, by nothing else,
+// and drawn.
 
 #include "SheetFixture.h"
 
+#include <QAccessible>
 #include <QImage>
+#include <QKeyEvent>
 #include <QPixmap>
 
 using sheettest::SheetFixture;
@@ -85,30 +88,92 @@ private slots:
         QCOMPARE(sheet_.opened(), QList<QUrl>());
     }
 
-    // A double or triple click opens the page once; clicks an interval
-    // apart are clicks of their own.
-    void aBurstOfClicksOpensTheSiteOnce_data()
+    // A double or triple click, or Enter twice on the link, opens the page
+    // once; presses an interval apart are presses of their own. The steps
+    // (sheettest::Hand::Step) click on the link or press keys while it has
+    // the focus.
+    void aBurstOnTheLinkOpensTheSiteOnce_data()
     {
-        QTest::addColumn<QList<int>>("presses"); // their times, in ms
+        QTest::addColumn<QStringList>("steps");
         QTest::addColumn<int>("opened");
-        const int interval = QApplication::doubleClickInterval();
+        const QString later = QString::number(QApplication::doubleClickInterval());
         // clang-format off
-        QTest::newRow("double click") << QList<int>{0, 40} << 1;
-        QTest::newRow("triple click") << QList<int>{0, 40, 80} << 1;
-        QTest::newRow("five clicks 150 ms apart") << QList<int>{0, 150, 300, 450, 600} << 1;
-        QTest::newRow("two clicks an interval apart") << QList<int>{0, interval} << 2;
+        QTest::newRow("double click") << QStringList{"click 0", "click 40"} << 1;
+        QTest::newRow("triple click") << QStringList{"click 0", "click 40", "click 80"} << 1;
+        QTest::newRow("five clicks 150 ms apart") << QStringList{"click 0", "click 150", "click 300", "click 450", "click 600"} << 1;
+        QTest::newRow("two clicks an interval apart") << QStringList{"click 0", "click " + later} << 2;
+        QTest::newRow("Enter twice") << QStringList{"key-Return 0", "key-Return 40"} << 1;
+        QTest::newRow("a click, then Enter") << QStringList{"click 0", "key-Return 150"} << 1;
+        QTest::newRow("Enter, then a click") << QStringList{"key-Return 0", "click 150"} << 1;
+        QTest::newRow("Enter twice an interval apart") << QStringList{"key-Return 0", "key-Return " + later} << 2;
         // clang-format on
     }
 
-    void aBurstOfClicksOpensTheSiteOnce()
+    void aBurstOnTheLinkOpensTheSiteOnce()
     {
-        QFETCH(QList<int>, presses);
+        QFETCH(QStringList, steps);
         QFETCH(int, opened);
         QLabel* link = ShowLink();
+        link->setFocus(Qt::TabFocusReason);
         sheettest::Hand hand;
-        for (int ms : presses)
-            hand.Click(sheet_.form()->windowHandle(), sheet_.WindowPoint(link, link->rect().center()), ms);
+        for (const QString& how : steps)
+            hand.Step(sheet_.form()->windowHandle(), sheet_.WindowPoint(link, link->rect().center()), how);
         QCOMPARE(sheet_.opened(), QList<QUrl>(opened, QUrl("https://orvanel.example/")));
+        // Each press kept back was signalled.
+        QCOMPARE(sheet_.beeps(), steps.size() - opened);
+    }
+
+    // From "About...", Tab goes on past "?" and "Вернуться" to the link;
+    // then the keys given: the times the site is opened.
+    void tabAndEnterOpenTheSite_data()
+    {
+        QTest::addColumn<QList<QKeyCombination>>("keys");
+        QTest::addColumn<int>("opened");
+        // clang-format off
+        QTest::newRow("Enter") << QList<QKeyCombination>{Qt::Key_Return} << 1;
+        QTest::newRow("the keypad's Enter") << QList<QKeyCombination>{Qt::KeypadModifier | Qt::Key_Enter} << 1;
+        QTest::newRow("Enter twice") << QList<QKeyCombination>{Qt::Key_Return, Qt::Key_Return} << 2;
+        QTest::newRow("Shift+Enter") << QList<QKeyCombination>{Qt::ShiftModifier | Qt::Key_Return} << 0;
+        QTest::newRow("a letter") << QList<QKeyCombination>{Qt::Key_O} << 0;
+        // clang-format on
+    }
+
+    void tabAndEnterOpenTheSite()
+    {
+        QFETCH(QList<QKeyCombination>, keys);
+        QFETCH(int, opened);
+        QLabel* link = ShowLink();
+        for (const char* next : {"HelpInf", "CloseAboutPanel", "Orvanel"}) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QCOMPARE(QApplication::focusWidget(), sheet_.Find(next));
+        }
+        for (const QKeyCombination key : keys)
+            QTest::keyClick(link, key.key(), key.keyboardModifiers());
+        QCOMPARE(sheet_.opened(), QList<QUrl>(opened, QUrl("https://orvanel.example/")));
+        // A held Enter opens nothing more.
+        QKeyEvent held(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QString(), true);
+        QApplication::sendEvent(link, &held);
+        QCOMPARE(sheet_.opened().size(), opened);
+        QVERIFY(sheet_.Find("AboutPanel")->isVisible());
+    }
+
+    // A screen reader reads a link it can press; its other action only
+    // moves the focus there.
+    void aScreenReaderPressesTheLink()
+    {
+        QLabel* link = ShowLink();
+        QAccessibleInterface* read = QAccessible::queryAccessibleInterface(link);
+        QCOMPARE(read->role(), QAccessible::Link);
+        QCOMPARE(read->text(QAccessible::Name), QString("Сайт Orvanel.example"));
+        QAccessibleActionInterface* actions = read->actionInterface();
+        QVERIFY(actions);
+        QVERIFY(actions->actionNames().contains(QAccessibleActionInterface::pressAction()));
+        QCOMPARE(actions->keyBindingsForAction(QAccessibleActionInterface::pressAction()), QStringList{"Return"});
+        actions->doAction(QAccessibleActionInterface::setFocusAction());
+        QCOMPARE(QApplication::focusWidget(), link);
+        QCOMPARE(sheet_.opened(), QList<QUrl>());
+        actions->doAction(QAccessibleActionInterface::pressAction());
+        QCOMPARE(sheet_.opened(), QList<QUrl>{QUrl("https://orvanel.example/")});
     }
 
     void theLinkIsDrawnInRed()

@@ -65,9 +65,9 @@ private slots:
 
     void fontsAreTheSheetFamily()
     {
-        QCOMPARE(QFontInfo(BoldFont()).family(), sheet::SheetFontFamily());
+        QCOMPARE(QFontInfo(BoldFont()).family(), sheet::SheetFont().family());
         QVERIFY(QFontInfo(BoldFont()).bold());
-        QCOMPARE(QFontInfo(RegularFont()).family(), sheet::SheetFontFamily());
+        QCOMPARE(QFontInfo(RegularFont()).family(), sheet::SheetFont().family());
         QVERIFY(!QFontInfo(RegularFont()).bold());
     }
 
@@ -106,7 +106,7 @@ private slots:
         QFETCH(int, pixelSize);
         const QList<QGlyphRun> runs = GlyphRuns(Sized(BoldFont(), pixelSize), QString(QChar(0x2116)));
         QCOMPARE(runs.size(), 1);
-        QCOMPARE(runs[0].rawFont().familyName(), sheet::SheetFontFamily());
+        QCOMPARE(runs[0].rawFont().familyName(), sheet::SheetFont().family());
         QCOMPARE(runs[0].glyphIndexes().size(), 1);
         QVERIFY(!runs[0].rawFont().pathForGlyph(runs[0].glyphIndexes()[0]).isEmpty());
     }
@@ -141,7 +141,7 @@ private slots:
         const QList<QGlyphRun> runs = GlyphRuns(font, text);
         QCOMPARE(runs.size(), 1);
         const QRawFont raw = runs[0].rawFont();
-        QCOMPARE(raw.familyName(), sheet::SheetFontFamily());
+        QCOMPARE(raw.familyName(), sheet::SheetFont().family());
         const QList<quint32> glyphs = raw.glyphIndexesForString(text);
         QCOMPARE(glyphs.size(), text.size());
         for (qsizetype i = 0; i < text.size(); ++i) {
@@ -160,7 +160,9 @@ private slots:
         QTest::newRow("the sheet's face") << QStringList{"DejaVu Sans", "DejaVu Sans Condensed"} << false;
         QTest::newRow("Liberation Sans") << QStringList{"DejaVu Sans", "Liberation Sans"} << false;
         QTest::newRow("Arimo") << QStringList{"Arimo", "Noto Sans"} << false;
-        QTest::newRow("DejaVu Sans alone") << QStringList{"DejaVu Sans", "DejaVu Serif"} << true;
+        // Narrowed to the condensed face's width, DejaVu Sans fits.
+        QTest::newRow("DejaVu Sans alone") << QStringList{"DejaVu Sans", "DejaVu Serif"} << false;
+        QTest::newRow("DejaVu Serif alone") << QStringList{"DejaVu Serif", "Noto Sans"} << true;
         QTest::newRow("none at all") << QStringList{} << true;
         // clang-format on
     }

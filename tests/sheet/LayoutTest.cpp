@@ -18,7 +18,7 @@
 
 namespace {
 
-enum class Kind { Panel, Label, Image, Edit, Radio, Button };
+enum class Kind { Panel, Label, Link, Image, Edit, Radio, Button };
 
 struct Font {
     int pixelSize = 0; // 0: the control has no text of its own
@@ -127,7 +127,7 @@ std::vector<Control> DesignedControls()
          .text = "Вернуться", .font = {16, kBold}},
         {.parent = "AboutPanel", .name = "AboutImg", .kind = Kind::Image, .at = {0, 0}, .size = {881, 713}},
         // The design's width was that of another site's name: only its height compares.
-        {.parent = "AboutPanel", .name = "Orvanel", .kind = Kind::Label, .at = {224, 376}, .size = {0, 58},
+        {.parent = "AboutPanel", .name = "Orvanel", .kind = Kind::Link, .at = {224, 376}, .size = {0, 58},
          .text = "Orvanel.example", .font = {48, kBold, true}, .colour = kRed},
         {.parent = "AboutPanel", .name = "CloseAboutPanel", .kind = Kind::Button, .at = {776, 664}, .size = {99, 41},
          .text = "Вернуться", .font = {16, kBold}},
@@ -145,6 +145,8 @@ const char* ClassName(Kind kind)
     case Kind::Label:
     case Kind::Image:
         return "QLabel";
+    case Kind::Link:
+        return "sheet::LinkLabel";
     case Kind::Edit:
         return "QLineEdit";
     case Kind::Radio:
@@ -299,7 +301,7 @@ private slots:
             QCOMPARE(widget->palette().color(widget->foregroundRole()), colour);
         }
 
-        if (control.kind == Kind::Label) {
+        if (control.kind == Kind::Label || control.kind == Kind::Link) {
             auto* label = static_cast<QLabel*>(widget);
             QVERIFY(label->textFormat() != Qt::RichText);
             if (!control.text.isEmpty()) {
@@ -335,7 +337,8 @@ private slots:
                  << "About"
                  << "HelpInf"
                  << "CloseHelpPanel"
-                 << "CloseAboutPanel";
+                 << "CloseAboutPanel"
+                 << "Orvanel";
         QCOMPARE(FocusChain("NameBatleMan1"), expected);
     }
 

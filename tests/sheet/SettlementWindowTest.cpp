@@ -4,7 +4,9 @@
 #include "ApplicationTitle.h"
 #include "QtTranslations.h"
 #include "SheetFixture.h"
+#include "SpokenNotice.h"
 
+#include <QAccessible>
 #include <QTranslator>
 
 using sheettest::RowName;
@@ -203,6 +205,48 @@ private slots:
         sheet_.Click("NoWin");
         QCOMPARE(Shown().mid(0, 2), (QStringList{"Потеряно: 6", "Потеряно: 12"}));
         QCOMPARE(sheet_.boxes().Take(), kNoBox);
+    }
+
+    // What a screen reader is told after the steps: a click on a control, or
+    // "Name text" retyping an edit (an empty text for a fighter's name);
+    // nothing where the notice is hidden.
+    void aScreenReaderIsToldEachSettlement_data()
+    {
+        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<QString>("told");
+        const QStringList example{"Kurs1 2", "Kurs2 3", "Stavka1 6", "Stavka2 12", "Vib2_2"};
+        // clang-format off
+        QTest::newRow("won and lost") << example + QStringList{"Win2"} << "Игрок №1: потеряно 6; Игрок №2: выиграно 18.";
+        QTest::newRow("the draw") << example + QStringList{"Stavka4 $A", "Vib4_3", "NoWin"} << "Игрок №1: потеряно 6; Игрок №2: потеряно 12; Игрок №4: выиграно 15.";
+        QTest::newRow("above MaxWin") << QStringList{"Stavka7 100", "Win1"} << "Игрок №7: выиграно 50 (MAX).";
+        QTest::newRow("a stake as typed") << QStringList{"Stavka3  007", "Win2"} << "Игрок №3: потеряно  007.";
+        QTest::newRow("no stake") << QStringList{"Win1"} << "Ни у одного игрока нет ставки.";
+        QTest::newRow("one field wrong") << QStringList{"Stavka5 5 ", "Win1"} << "Неверно заполнено: Игрок №5: величина ставки.";
+        QTest::newRow("every field wrong") << QStringList{"NameBatleMan1 ", "NameBatleMan2 ", "Kurs1 0", "Kurs2 x", "Stavka1 -1", "Stavka7  ", "NoWin"} << "Неверно заполнено: Имя бойца №1; Имя бойца №2; Соотношение ставок: доля бойца №1; Соотношение ставок: доля бойца №2; Игрок №1: величина ставки; Игрок №7: величина ставки.";
+        // Once a slot is cleared, what was told is no longer so.
+        QTest::newRow("a stake changed") << example + QStringList{"Win2", "Stavka2 13"} << QString();
+        QTest::newRow("a choice changed") << example + QStringList{"Win2", "Vib1_3"} << QString();
+        QTest::newRow("the ratio changed") << example + QStringList{"Win2", "Kurs1 4"} << QString();
+        QTest::newRow("settled again") << example + QStringList{"Win2", "Kurs1 4", "Win1"} << "Игрок №1: выиграно 8; Игрок №2: потеряно 12.";
+        // clang-format on
+    }
+
+    void aScreenReaderIsToldEachSettlement()
+    {
+        QFETCH(QStringList, steps);
+        QFETCH(QString, told);
+        for (const QString& step : steps) {
+            if (step.contains(' '))
+                sheet_.Retype(step.section(' ', 0, 0), step.section(' ', 1));
+            else
+                sheet_.Click(step);
+        }
+        sheet_.boxes().Take();
+        const auto* notice = sheet_.form()->findChild<sheet::SpokenNotice*>();
+        QVERIFY(notice);
+        QCOMPARE(QAccessible::queryAccessibleInterface(const_cast<sheet::SpokenNotice*>(notice))->role(),
+            QAccessible::Notification);
+        QCOMPARE(notice->isVisibleTo(sheet_.form()) ? notice->accessibleName() : QString(), told);
     }
 
     void resetWithoutStakeRefuses()

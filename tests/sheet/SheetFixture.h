@@ -15,6 +15,7 @@
 // over and every real modal box that was not expected, so an unexpected
 // dialog fails the test.
 
+#include "DoubleClickGuard.h"
 #include "MessageBoxes.h"
 #include "PlayerRow.h"
 #include "TForm1.h"
@@ -22,6 +23,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QFontDatabase>
+#include <QHash>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -229,26 +231,62 @@ public:
     }
     ~Hand() { QTest::lastMouseTimestamp = start_ + latest_ + kApart; }
 
-    // A left click at a window point: the press at `ms`, the release 10 ms later.
-    void Click(QWindow* window, QPoint point, int ms)
+    // A click at a window point: the press at `ms`, the release 10 ms later.
+    void Click(QWindow* window, QPoint point, int ms, Qt::MouseButton button = Qt::LeftButton)
+    {
+        Press(window, point, ms, button);
+        Release(window, point, ms + 10, button);
+    }
+    void Press(QWindow* window, QPoint point, int ms, Qt::MouseButton button = Qt::LeftButton)
     {
         const QPointF global = window->mapToGlobal(QPointF(point));
-        qt_handleMouseEvent(
-            window, point, global, Qt::LeftButton, Qt::LeftButton, QEvent::MouseButtonPress, {}, Stamp(ms));
-        qt_handleMouseEvent(
-            window, point, global, Qt::NoButton, Qt::LeftButton, QEvent::MouseButtonRelease, {}, Stamp(ms + 10));
+        qt_handleMouseEvent(window, point, global, button, button, QEvent::MouseButtonPress, {}, Stamp(ms));
+    }
+    void Release(QWindow* window, QPoint point, int ms, Qt::MouseButton button = Qt::LeftButton)
+    {
+        const QPointF global = window->mapToGlobal(QPointF(point));
+        qt_handleMouseEvent(window, point, global, Qt::NoButton, button, QEvent::MouseButtonRelease, {}, Stamp(ms));
     }
 
     // A key pressed at `ms` into the window with the focus, released 10 ms
-    // later; `repeat` marks a press a held key repeats.
-    void Key(QWindow* window, Qt::Key key, int ms, bool repeat = false)
+    // later; `repeat` marks a press a held key repeats. As from the platform,
+    // the key is offered to the shortcuts first, and a shortcut that takes it
+    // leaves no key press.
+    void Key(QWindow* window, Qt::Key key, int ms, bool repeat = false, Qt::KeyboardModifiers modifiers = {})
     {
-        const QString text = key == Qt::Key_Space ? QStringLiteral(" ") : QString();
+        // A printable key's text, as typed without Ctrl or Alt.
+        const bool printable = key >= Qt::Key_Space && key <= Qt::Key_AsciiTilde
+            && !(modifiers & (Qt::ControlModifier | Qt::AltModifier));
+        const QString text = printable ? QString(QChar(key).toLower()) : QString();
+        if (qt_sendShortcutOverrideEvent(window, Stamp(ms), key, modifiers, text, repeat))
+            return;
         for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
-            QKeyEvent event(type, key, Qt::NoModifier, text, repeat);
+            QKeyEvent event(type, key, modifiers, text, repeat);
             event.setTimestamp(Stamp(type == QEvent::KeyPress ? ms : ms + 10));
             QApplication::sendEvent(window, &event);
         }
+    }
+
+    // One step of a test's table, "how ms": "click" clicks at `click`;
+    // "key-NAME" presses a key into the window with the focus, "alt-NAME"
+    // with Alt held, "held-NAME" is a repeat of a held key. Its time.
+    int Step(QWindow* window, QPoint click, const QString& how)
+    {
+        const int ms = how.section(' ', 1).toInt();
+        const QString what = how.section(' ', 0, 0);
+        if (what.startsWith("click")) {
+            Click(window, click, ms);
+            return ms;
+        }
+        static const QHash<QString, Qt::Key> keys{{"Return", Qt::Key_Return}, {"Space", Qt::Key_Space},
+            {"Escape", Qt::Key_Escape}, {"Tab", Qt::Key_Tab}, {"Up", Qt::Key_Up}, {"F1", Qt::Key_F1}, {"5", Qt::Key_5},
+            {"Y", Qt::Key_Y}, {"N", Qt::Key_N}};
+        const QString name = what.section('-', 1);
+        if (!keys.contains(name))
+            qFatal("no key named %s", qPrintable(name));
+        Key(window, keys.value(name), ms, what.startsWith("held"),
+            what.startsWith("alt") ? Qt::AltModifier : Qt::NoModifier);
+        return ms;
     }
 
 private:
@@ -273,9 +311,20 @@ public:
     // Builds and shows a fresh window; false when it is never exposed.
     bool Open(Boxes boxes = Boxes::Fake)
     {
+        // The guard is the application's, as the program's start-up makes it;
+        // each press it keeps back is counted where the program signals it.
+        beeps_ = 0;
+        guard_ = std::make_unique<sheet::DoubleClickGuard>([this] { ++beeps_; });
         fakeBoxes_ = boxes == Boxes::Fake ? std::make_unique<FakeBoxes>() : nullptr;
         opened_.clear();
-        form_ = std::make_unique<TForm1>(fakeBoxes_.get(), [this](const QUrl& url) { opened_ << url; });
+        proposedPaths_.clear();
+        savePath_.clear();
+        form_ = std::make_unique<TForm1>(
+            fakeBoxes_.get(), [this](const QUrl& url) { opened_ << url; }, nullptr,
+            [this](const QString& proposed) {
+                proposedPaths_ << proposed;
+                return savePath_;
+            });
         watchdog_ = std::make_unique<ModalBoxes>();
         form_->show();
         return QTest::qWaitForWindowExposed(form_.get());
@@ -290,6 +339,7 @@ public:
         watchdog_.reset();
         form_.reset();
         fakeBoxes_.reset();
+        guard_.reset();
         return problems.join("; ");
     }
 
@@ -306,8 +356,16 @@ public:
     // The watchdog that answers the real boxes.
     ModalBoxes& realBoxes() const { return *watchdog_; }
 
+    // The presses kept back (and signalled) since the window was opened.
+    int beeps() const { return beeps_; }
+
     // Every address the window asked the desktop to open, in order.
     const QList<QUrl>& opened() const { return opened_; }
+
+    // Where the save dialog answers that a picture goes (empty, the
+    // default: the user cancels it), and what it was proposed each time.
+    void SaveTo(const QString& path) { savePath_ = path; }
+    const QStringList& proposedPaths() const { return proposedPaths_; }
 
     // The control of that name and class. A missing control or one of
     // another class ends the test program with a message naming both: the
@@ -332,7 +390,7 @@ public:
     // The controls of player row `row` (1 to 7), found by their names.
     sheet::PlayerRow Row(int row) const
     {
-        return {Edit(RowName("Gamer%1", row)), Edit(RowName("Stavka%1", row)),
+        return {Find<QFrame>(RowName("pnl%1", row + 1)), Edit(RowName("Gamer%1", row)), Edit(RowName("Stavka%1", row)),
             {Radio(RowName("Vib%1_1", row)), Radio(RowName("Vib%1_2", row)), Radio(RowName("Vib%1_3", row))},
             Label(QString::fromLatin1(kRowLabels[row - 1].status)), Label(RowName("SummaItog%1", row)),
             Button(RowName("Fake%1", row))};
@@ -381,8 +439,12 @@ public:
     QPoint WindowPoint(const QWidget* control, QPoint local) const { return control->mapTo(form_.get(), local); }
 
 private:
+    std::unique_ptr<sheet::DoubleClickGuard> guard_;
+    int beeps_ = 0;
     std::unique_ptr<FakeBoxes> fakeBoxes_;
     QList<QUrl> opened_;
+    QString savePath_;
+    QStringList proposedPaths_;
     std::unique_ptr<TForm1> form_;
     std::unique_ptr<ModalBoxes> watchdog_;
 };

@@ -311,28 +311,30 @@ private slots:
         QVERIFY(!sheet_.Find("HelpImg")->accessibleDescription().isEmpty());
     }
 
-    // Every text must fit its control in the font the sheet uses, and in
+    // Every text must fit its control in the face the sheet uses, and in
     // each fallback that is installed here.
     void textsFitTheirControls_data()
     {
-        QTest::addColumn<QString>("family");
-        QTest::addColumn<bool>("sheetsOwn"); // without its face, the sheet is in the desktop's font
-        QTest::newRow("sheet font") << sheet::SheetFontFamily() << true;
-        for (const QString& family : sheet::FallbackFamilies()) {
-            if (QFontDatabase::hasFamily(family))
-                QTest::newRow(qPrintable(family)) << family << false;
+        QTest::addColumn<QFont>("face");
+        QTest::addColumn<bool>("sheetsOwn"); // without a face that fits, the sheet is in the desktop's font
+        QTest::newRow("sheet face") << sheet::SheetFont() << true;
+        for (const QFont& face : sheet::FallbackFaces()) {
+            if (QFontDatabase::hasFamily(face.family()))
+                QTest::newRow(qPrintable(face.family())) << face << false;
         }
     }
 
     void textsFitTheirControls()
     {
-        QFETCH(QString, family);
+        QFETCH(QFont, face);
         QFETCH(bool, sheetsOwn);
-        if (sheetsOwn)
-            SKIP_WITHOUT_SHEET_FACE();
+        if (sheetsOwn && !sheet::MissingFaceNotice(QFontDatabase::families()).isEmpty())
+            QSKIP(
+                "not installed: a face the sheet fits in (fonts-dejavu-extra, fonts-liberation or fonts-dejavu-core)");
         for (QWidget* widget : sheet_.Find("client")->findChildren<QWidget*>()) {
             QFont font = widget->font();
-            font.setFamily(family);
+            font.setFamily(face.family());
+            font.setStretch(face.stretch());
             const QFontMetrics metrics(font);
             const QRect box = widget->geometry();
             if (auto* radio = qobject_cast<QRadioButton*>(widget)) {
@@ -363,8 +365,29 @@ private slots:
     void usesDejaVuSansCondensedWhereInstalled()
     {
         SKIP_WITHOUT_SHEET_FACE();
-        QCOMPARE(sheet::SheetFontFamily(), QString("DejaVu Sans Condensed"));
+        QCOMPARE(sheet::SheetFont().family(), QString("DejaVu Sans Condensed"));
         QCOMPARE(QFontInfo(sheet_.Edit("Kurs1")->font()).family(), QString("DejaVu Sans Condensed"));
+    }
+
+    // Where only fonts-dejavu-core's faces are found (sheet_tests_core_faces),
+    // the sheet is in DejaVu Sans narrowed to the condensed face's width.
+    void usesDejaVuSansNarrowedWithoutTheCondensedFace()
+    {
+        const QStringList installed = QFontDatabase::families();
+        if (!installed.contains("DejaVu Sans"))
+            QSKIP("not installed: DejaVu Sans (fonts-dejavu-core)");
+        for (const char* better : {"DejaVu Sans Condensed", "Liberation Sans", "Arimo"}) {
+            if (installed.contains(better))
+                QSKIP(qPrintable(QString("%1 is installed: the sheet takes it").arg(better)));
+        }
+        const QFont kurs1 = sheet_.Edit("Kurs1")->font();
+        QCOMPARE(QFontInfo(kurs1).family(), QString("DejaVu Sans"));
+        QCOMPARE(kurs1.stretch(), int(QFont::SemiCondensed));
+        QFont wide = kurs1;
+        wide.setStretch(QFont::AnyStretch);
+        const QString text = "Величина ставки:";
+        QVERIFY(QFontMetrics(kurs1).horizontalAdvance(text) < 0.9 * QFontMetrics(wide).horizontalAdvance(text));
+        QVERIFY(sheet::MissingFaceNotice(installed).isEmpty());
     }
 
     void applicationTitle_data()

@@ -124,7 +124,7 @@ QPixmap Grab(QWidget* client, const QRect& shot, qreal ratio)
 
 // Drawn at `ratio` screen pixels to one of the picture's (1 for the picture
 // itself, 2 for its sharp twin on scaled screens).
-QImage HelpPicture(const QString& family, qreal ratio, QStringList& faults)
+QImage HelpPicture(const QFont& face, qreal ratio, QStringList& faults)
 {
     TForm1 form;
     form.findChild<QLineEdit*>("Kurs1")->setText("2");
@@ -179,10 +179,10 @@ QImage HelpPicture(const QString& family, qreal ratio, QStringList& faults)
         {{{"Fake1"}}, Side::Left, QColor(90, 90, 90)},
     };
 
-    QFont numberFont(family);
+    QFont numberFont(face);
     numberFont.setPixelSize(24);
     numberFont.setBold(true);
-    QFont textFont(family);
+    QFont textFont(face);
     textFont.setPixelSize(15);
     textFont.setBold(true);
     const QFontMetrics numberMetrics(numberFont);
@@ -296,7 +296,7 @@ void DrawEmblem(QPainter& p, const QRectF& box)
     p.restore();
 }
 
-QImage AboutPicture(const QString& family, qreal ratio)
+QImage AboutPicture(const QFont& face, qreal ratio)
 {
     QImage image(QSize(880, 713) * ratio, QImage::Format_RGB32);
     image.setDevicePixelRatio(ratio);
@@ -327,7 +327,7 @@ QImage AboutPicture(const QString& family, qreal ratio)
         p.drawLine(600 - half, y, 600 + half, y);
     }
     DrawEmblem(p, QRectF(60, 20, 150, 180));
-    QFont title(family);
+    QFont title(face);
     title.setPixelSize(64);
     title.setBold(true);
     p.setFont(title);
@@ -346,7 +346,7 @@ QImage AboutPicture(const QString& family, qreal ratio)
     p.fillRect(0, bannerBottom, 880, 4, QColor(60, 50, 40));
 
     // The words, in blue capitals, with room for the link at 224, 376.
-    QFont words(family);
+    QFont words(face);
     words.setPixelSize(34);
     words.setBold(true);
     p.setFont(words);
@@ -370,7 +370,7 @@ QImage Icon(int size)
 // shield's own blue with the program's name; the header of the other pages
 // (150 x 57) the emblem on the header's white. Bitmaps without alpha: the
 // wizard draws them as they are.
-QImage WizardSidePicture(const QString& family)
+QImage WizardSidePicture(const QFont& face)
 {
     QImage image(164, 314, QImage::Format_RGB32);
     QPainter p(&image);
@@ -379,7 +379,7 @@ QImage WizardSidePicture(const QString& family)
     blue.setColorAt(1, QColor(10, 20, 90));
     p.fillRect(image.rect(), blue);
     DrawEmblem(p, QRectF(27, 40, 110, 132));
-    QFont name(family);
+    QFont name(face);
     name.setPixelSize(28);
     name.setBold(true);
     p.setFont(name);
@@ -408,10 +408,10 @@ int main(int argc, char* argv[])
     // A clone without the pictures has none of their folders either.
     out.mkpath("icons");
     out.mkpath("installer");
-    const QString family = sheet::SheetFontFamily();
+    const QFont face = sheet::SheetFont();
     QStringList faults;
-    const QImage help = HelpPicture(family, 1, faults);
-    const QImage sharpHelp = HelpPicture(family, 2, faults);
+    const QImage help = HelpPicture(face, 1, faults);
+    const QImage sharpHelp = HelpPicture(face, 2, faults);
     for (const QString& fault : faults)
         qCritical("help picture: %s", qPrintable(fault));
     if (!faults.isEmpty())
@@ -420,11 +420,11 @@ int main(int argc, char* argv[])
     // help picture's as PNG, 7 MB as a bitmap.
     bool ok = help.save(out.filePath("help.bmp"), "BMP");
     ok = sharpHelp.save(out.filePath("help@2x.png"), "PNG") && ok;
-    ok = AboutPicture(family, 1).save(out.filePath("about.jpg"), "JPG", 90) && ok;
-    ok = AboutPicture(family, 2).save(out.filePath("about@2x.jpg"), "JPG", 90) && ok;
+    ok = AboutPicture(face, 1).save(out.filePath("about.jpg"), "JPG", 90) && ok;
+    ok = AboutPicture(face, 2).save(out.filePath("about@2x.jpg"), "JPG", 90) && ok;
     for (int size : {16, 32, 48, 64, 128, 256})
         ok = Icon(size).save(out.filePath(QStringLiteral("icons/velmora-%1.png").arg(size)), "PNG") && ok;
-    ok = WizardSidePicture(family).save(out.filePath("installer/wizard-side.bmp"), "BMP") && ok;
+    ok = WizardSidePicture(face).save(out.filePath("installer/wizard-side.bmp"), "BMP") && ok;
     ok = WizardHeaderPicture().save(out.filePath("installer/wizard-header.bmp"), "BMP") && ok;
     return ok ? 0 : 1;
 }

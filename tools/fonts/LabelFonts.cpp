@@ -53,11 +53,14 @@ struct Face {
     const char* family;
     const char* regularStyle; // the family's regular face
     bool synthetic; // bold made by Qt from the regular outlines
+    int stretch = QFont::AnyStretch; // narrowed by Qt where the family has no face so narrow
 };
 
 constexpr Face kFaces[] = {
     {"DejaVu Sans Condensed Bold", "DejaVu Sans Condensed", "Book", false},
     {"DejaVu Sans Bold", "DejaVu Sans", "Book", false},
+    // As the sheet takes it where only fonts-dejavu-core is installed.
+    {"DejaVu Sans Bold, condensed stretch", "DejaVu Sans", "Book", false, QFont::SemiCondensed},
     {"Liberation Sans Bold", "Liberation Sans", "Regular", false},
     {"Tahoma Bold (as installed or loaded)", "Tahoma", "Regular", false},
     {"DejaVu Sans Condensed, synthetic bold", "DejaVu Sans Condensed", "Book", true},
@@ -70,6 +73,7 @@ QFont Regular(const Face& face, int pixelSize)
 {
     QFont font(QString::fromLatin1(face.family));
     font.setPixelSize(pixelSize);
+    font.setStretch(face.stretch);
     font.setStyleName(QString::fromLatin1(face.regularStyle));
     return font;
 }
@@ -78,6 +82,7 @@ QFont Bold(const Face& face, int pixelSize)
 {
     QFont font(QString::fromLatin1(face.family));
     font.setPixelSize(pixelSize);
+    font.setStretch(face.stretch);
     // Asking for the regular style by name makes Qt embolden its outlines.
     if (face.synthetic)
         font.setStyleName(QString::fromLatin1(face.regularStyle));
@@ -101,7 +106,7 @@ int main(int argc, char* argv[])
         if (QFontDatabase::addApplicationFont(QString::fromLocal8Bit(argv[i])) < 0)
             std::printf("could not load %s\n", argv[i]);
     }
-    std::printf("The sheet's family here: %s\n\n", qPrintable(sheet::SheetFontFamily()));
+    std::printf("The sheet's family here: %s\n\n", qPrintable(sheet::SheetFont().family()));
 
     const QStringList installed = QFontDatabase::families();
     std::printf("%-40s %9s %9s %12s %9s %9s  %s\n", "face", "mean |dw|", "worst |dw|", "worst label", "worst |dh|",
