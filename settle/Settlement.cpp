@@ -21,7 +21,12 @@ bool IsPositive(std::optional<std::int32_t> value) noexcept
 struct Reading {
     SheetValues values;
     InputFaults faults;
-    bool ok = true;
+
+    bool Ok() const noexcept
+    {
+        return !faults.fighter1 && !faults.fighter2 && !faults.ratio1 && !faults.ratio2
+            && std::none_of(faults.stakes.begin(), faults.stakes.end(), [](bool fault) { return fault; });
+    }
 };
 
 // A ratio term of blanks is not empty and fails in the conversion, as an
@@ -36,18 +41,16 @@ Reading Read(const SheetInput& input) noexcept
     const auto ratio2 = ToInt32(input.ratio2);
     faults.ratio1 = !IsPositive(ratio1);
     faults.ratio2 = !IsPositive(ratio2);
-    reading.ok = !faults.fighter1 && !faults.fighter2 && !faults.ratio1 && !faults.ratio2;
+    if (ratio1)
+        reading.values.ratio1 = *ratio1;
+    if (ratio2)
+        reading.values.ratio2 = *ratio2;
     for (std::size_t i = 0; i < kRows; ++i) {
         const auto text = input.stakes[i];
         if (text.empty())
             continue; // no bet, nothing to test
         reading.values.stakes[i] = ToInt32(text);
         faults.stakes[i] = !IsPositive(reading.values.stakes[i]);
-        reading.ok = reading.ok && !faults.stakes[i];
-    }
-    if (reading.ok) {
-        reading.values.ratio1 = *ratio1;
-        reading.values.ratio2 = *ratio2;
     }
     return reading;
 }
@@ -57,7 +60,7 @@ Reading Read(const SheetInput& input) noexcept
 std::optional<SheetValues> ReadSheet(const SheetInput& input) noexcept
 {
     const Reading reading = Read(input);
-    if (!reading.ok)
+    if (!reading.Ok())
         return std::nullopt;
     return reading.values;
 }
@@ -96,9 +99,9 @@ Settlement SettleSheet(
 {
     Settlement settlement;
     const Reading reading = Read(input);
-    settlement.inputOk = reading.ok;
+    settlement.inputOk = reading.Ok();
     settlement.faults = reading.faults;
-    if (!reading.ok)
+    if (!settlement.inputOk)
         return settlement;
     const SheetValues& values = reading.values;
 
