@@ -129,8 +129,8 @@ def the_about_link(fixture, gaps, by="click"):
         time.sleep(1)
     assert browser.opened() == ["https://orvanel.example/"]
     # A press stamped at the very millisecond of the one before does not always reach the program.
-    kept_back = len([gap for gap in gaps if gap > 0])
-    assert bells.rung == kept_back, f"{bells.rung} bell(s) for {kept_back} press(es) kept back"
+    arrived = len([gap for gap in gaps if gap > 0])
+    assert arrived <= bells.rung <= len(gaps), f"{bells.rung} bell(s) for {len(gaps)} press(es) kept back"
     sheet.click("CloseAboutPanel")
     assert sheet.close() == 0
 
