@@ -17,11 +17,31 @@ bool IsPositive(std::optional<std::int32_t> value) noexcept
     return value && *value > 0;
 }
 
+// One row's answer from the values the check let through.
+RowResult Answer(Side outcome, std::int32_t ratio1, std::int32_t ratio2, std::int32_t stake,
+    std::u16string_view stakeText, Side choice, std::int32_t maxWin)
+{
+    RowResult row;
+    if (choice == outcome) {
+        row.look = RowLook::Won;
+        row.amount = AmountText(Payout(outcome, ratio1, ratio2, stake), maxWin);
+    } else {
+        row.look = RowLook::Lost;
+        row.stake = stakeText;
+    }
+    return row;
+}
+
 // The values of the sheet, and the fields at fault.
 struct Reading {
     SheetValues values;
     InputFaults faults;
-    bool ok = true;
+
+    bool Ok() const noexcept
+    {
+        return !faults.fighter1 && !faults.fighter2 && !faults.ratio1 && !faults.ratio2
+            && std::none_of(faults.stakes.begin(), faults.stakes.end(), [](bool fault) { return fault; });
+    }
 };
 
 // A ratio term of blanks is not empty and fails in the conversion, as an
@@ -36,18 +56,16 @@ Reading Read(const SheetInput& input) noexcept
     const auto ratio2 = ToInt32(input.ratio2);
     faults.ratio1 = !IsPositive(ratio1);
     faults.ratio2 = !IsPositive(ratio2);
-    reading.ok = !faults.fighter1 && !faults.fighter2 && !faults.ratio1 && !faults.ratio2;
+    if (ratio1)
+        reading.values.ratio1 = *ratio1;
+    if (ratio2)
+        reading.values.ratio2 = *ratio2;
     for (std::size_t i = 0; i < kRows; ++i) {
         const auto text = input.stakes[i];
         if (text.empty())
             continue; // no bet, nothing to test
         reading.values.stakes[i] = ToInt32(text);
         faults.stakes[i] = !IsPositive(reading.values.stakes[i]);
-        reading.ok = reading.ok && !faults.stakes[i];
-    }
-    if (reading.ok) {
-        reading.values.ratio1 = *ratio1;
-        reading.values.ratio2 = *ratio2;
     }
     return reading;
 }
@@ -57,7 +75,7 @@ Reading Read(const SheetInput& input) noexcept
 std::optional<SheetValues> ReadSheet(const SheetInput& input) noexcept
 {
     const Reading reading = Read(input);
-    if (!reading.ok)
+    if (!reading.Ok())
         return std::nullopt;
     return reading.values;
 }
@@ -96,9 +114,9 @@ Settlement SettleSheet(
 {
     Settlement settlement;
     const Reading reading = Read(input);
-    settlement.inputOk = reading.ok;
+    settlement.inputOk = reading.Ok();
     settlement.faults = reading.faults;
-    if (!reading.ok)
+    if (!settlement.inputOk)
         return settlement;
     const SheetValues& values = reading.values;
 
@@ -106,16 +124,33 @@ Settlement SettleSheet(
         const auto stake = values.stakes[i];
         if (!stake)
             continue; // an empty stake leaves the row's slot as it is
-        RowResult& row = settlement.rows[i];
-        if (choices[i] == outcome) {
-            row.look = RowLook::Won;
-            row.amount = AmountText(Payout(outcome, values.ratio1, values.ratio2, *stake), maxWin);
-        } else {
-            row.look = RowLook::Lost;
-            row.stake = input.stakes[i];
-        }
+        settlement.rows[i] = Answer(outcome, values.ratio1, values.ratio2, *stake, input.stakes[i], choices[i], maxWin);
     }
     return settlement;
+}
+
+std::string_view StatusWord(RowLook look) noexcept
+{
+    switch (look) {
+    case RowLook::Won:
+        return "Выиграно:";
+    case RowLook::Lost:
+        return "Потеряно:";
+    case RowLook::Untouched:
+        break;
+    }
+    return {};
+}
+
+std::optional<RowResult> SettleRow(Side outcome, std::u16string_view ratio1, std::u16string_view ratio2,
+    std::u16string_view stake, Side choice, std::int32_t maxWin)
+{
+    const auto k1 = ToInt32(ratio1);
+    const auto k2 = ToInt32(ratio2);
+    const auto value = ToInt32(stake);
+    if (!IsPositive(k1) || !IsPositive(k2) || !IsPositive(value))
+        return std::nullopt;
+    return Answer(outcome, *k1, *k2, *value, stake, choice, maxWin);
 }
 
 } // namespace settle

@@ -13,6 +13,10 @@ put under the pointer or the focus.
 - The reset question takes no press of the burst that opened it (Yes is its default, Enter its
   key, and it is still answered so once it could be read).
 - A double or triple click on the About link opens the page once.
+- A burst costs no other press: a context menu takes the burst that opened it, and a box takes
+  any answer but Yes from the burst that opened it (Escape, the OK of a plain box).
+- From the click on "Х" the sheet is greyed out and takes no press until it closes, one
+  interval after the burst's last press; each press it keeps back rings the bell.
 
 Each case is a row of one table: what the burst is made on (a function of the test's fixtures),
 the gaps between its presses in ms, and what that function needs besides."""
@@ -24,7 +28,7 @@ import pytest
 from places import overlap
 from processes import BrowserStandIn
 from waiting import expect
-from xsession import double_click_interval
+from xsession import Bells, Right, double_click_interval
 
 # overlay: the button that opens it, its "Вернуться", and a place its picture paints red
 OVERLAYS = {
@@ -122,6 +126,74 @@ def the_about_link(fixture, gaps):
     assert sheet.close() == 0
 
 
+def others(sheet):
+    """The program's windows besides the sheet: its boxes."""
+    return [w for w in sheet.session.windows(**sheet.match) if w != sheet.id]
+
+
+def a_box_answer(fixture, gaps, stake, first, second):
+    """Row 7's reset button asks the question where the row has a stake, and says "Ставка не
+    назначена!" where it has none. The burst's second press answers either box at once, with No
+    or OK, and rings no bell: the box closes, the stake stays, and the sheet takes the next
+    click at once."""
+    sheet = fixture("sheet")
+    if stake:
+        sheet.click("Stavka7")
+        sheet.type(stake)
+    # The focus to the reset button: a click on it asks, and Escape answers.
+    sheet.click("Fake7")
+    sheet.box().answer("Escape")
+    with Bells(sheet.session) as bells:
+        sheet.burst([(0, first), (gaps[0], second)])
+        expect(lambda: not others(sheet), "the box is still up: the burst's answer was kept back",
+               2 * double_click_interval(sheet.session) / 1000)
+    assert bells.rung == 0, f"{bells.rung} bell(s) for a press taken"
+    sheet.click("Fake7")
+    box = sheet.box()
+    assert asked(box) == bool(stake), "the stake was reset" if stake else "a stake appeared"
+    box.answer("Escape")
+    assert sheet.close() == 0
+
+
+def a_context_menu(fixture, gaps):
+    """A right click in a stake field opens its menu; the burst goes on in the menu, with Up to
+    its last entry, "Select All", and Return. The menu takes it: the digit typed next replaces
+    what the field held, and no bell rang. (A click on the entry: the Qt tests.)"""
+    fixture("atspi")
+    sheet, reader = fixture("sheet"), fixture("reader")
+    sheet.click("Stavka3")
+    sheet.type("12")
+    field = reader.named("Игрок №3: величина ставки")
+    with Bells(sheet.session) as bells:
+        sheet.burst([(0, Right("Stavka3")), (gaps[0], "Up"), (gaps[1], "Return")])
+        sheet.type("7")
+        expect(lambda: reader.text(field) == "7", lambda _: f"the field holds {reader.text(field)!r}, not '7'")
+    assert bells.rung == 0, f"{bells.rung} bell(s) for presses taken"
+    assert sheet.close() == 0
+
+
+def the_closing_sheet(fixture, gaps, then):
+    """After a click on "Х" the sheet is greyed out ("Х" itself draws no black) and takes no
+    press until it closes: a click on row 1's reset button, whose row has a stake, asks nothing.
+    Each press rings the bell once."""
+    sheet = fixture("sheet")
+    sheet.click("Stavka1")
+    sheet.type("5")
+    assert sheet.count("ForClose", "dark") > 0, '"Х" draws no black before the click'
+    with Bells(sheet.session) as bells:
+        sheet.burst([(0, "ForClose")] + [(gap, then) for gap in gaps])
+        greyed = sheet.count("ForClose", "dark")
+        end = time.monotonic() + 5
+        while sheet.process.running() and time.monotonic() < end:
+            assert not others(sheet), "the closing sheet opened a box"
+            time.sleep(0.02)
+        assert sheet.process.wait() == 0
+        expect(lambda: bells.rung >= len(gaps), lambda _: f"{bells.rung} bell(s) for {len(gaps)} press(es) kept back",
+               2)
+    assert greyed == 0, f'"Х" still draws {greyed} black pixels while the sheet closes'
+    assert bells.rung == len(gaps), f"{bells.rung} bell(s) for {len(gaps)} press(es) kept back"
+
+
 def case(made_on, gaps, **details):
     name = " ".join([made_on.__name__.replace("_", " "), *details.values(), "+".join(map(str, gaps))])
     return pytest.param(made_on, gaps, details, id=name)
@@ -147,6 +219,14 @@ CASES = [
     case(the_about_link, [0]),
     case(the_about_link, [40, 40]),
     case(the_about_link, [150]),
+    case(the_upper_sheets_close_button, [250, 250]),
+    case(a_context_menu, [150, 150]),
+    case(a_context_menu, [300, 100]),
+    case(a_box_answer, [300], stake="5", first="Fake7", second="Escape"),
+    case(a_box_answer, [300], stake="", first="Return", second="Return"),
+    case(a_box_answer, [300], stake="", first="Fake7", second="Escape"),
+    case(the_closing_sheet, [150], then="Fake1"),
+    case(the_closing_sheet, [150, 150, 150], then="5"),
 ]
 
 

@@ -242,6 +242,54 @@ class XSession:
         self.x.sync()
 
 
+class Right:
+    """A click of the right button at a place, in a burst."""
+
+    def __init__(self, place):
+        self.place = place
+
+
+class Bells:
+    """Counts the bells the X server is asked to ring (XBell, which Qt's beep sends), through
+    the RECORD extension, while it is entered as a context."""
+
+    def __init__(self, session):
+        require_module("Xlib.ext.record", "python3-xlib")
+        from Xlib import display as xdisplay
+
+        self.session, self.rung = session, 0
+        self.control, self.data = (xdisplay.Display(session.display_name) for _ in range(2))
+        if not self.control.has_extension("RECORD"):
+            pytest.skip("the X server has no RECORD extension")
+
+    def __enter__(self):
+        import threading
+
+        from Xlib.ext import record
+
+        bell = 104  # X_Bell
+        self.context = self.control.record_create_context(0, [record.AllClients], [{
+            "core_requests": (bell, bell), "core_replies": (0, 0), "ext_requests": (0, 0, 0, 0),
+            "ext_replies": (0, 0, 0, 0), "delivered_events": (0, 0), "device_events": (0, 0),
+            "errors": (0, 0), "client_started": False, "client_died": False}])
+        self.control.sync()  # the context exists before the other connection enables it
+
+        def heard(reply):
+            if reply.category == record.FromClient:
+                self.rung += sum(1 for i in range(0, len(reply.data), 4) if reply.data[i] == bell)
+
+        self.thread = threading.Thread(target=self.data.record_enable_context, args=(self.context, heard))
+        self.thread.start()
+        return self
+
+    def __exit__(self, *_):
+        self.control.record_disable_context(self.context)
+        self.control.flush()
+        self.thread.join(10)
+        self.control.record_free_context(self.context)
+        self.control.close()
+
+
 class Window:
     """A top-level window on the X server: the sheet or one of its boxes."""
 
@@ -334,7 +382,8 @@ class Window:
     def burst(self, presses, interval_ms=None):
         """Presses in quick succession, as a hand makes them: each (gap, what) comes `gap` ms
         after the press before it; what is a place (a click of button 1 there, held 10 ms where
-        the gap allows) or a key's name ("Return", "space"). All go to the server in one write,
+        the gap allows), Right(place) (a click of button 3) or a key's name ("Return", "space").
+        All go to the server in one write,
         and the server itself waits the gaps (XTest's delay), so a busy machine stretches them
         little. Skips the test when the server's own times put two presses an interval or more
         apart: what was sent then was no burst, and the program rightly saw it as two. Returns
@@ -363,10 +412,11 @@ class Window:
                 xtest.fake_input(d, X.KeyPress, code, time=delay)
                 xtest.fake_input(d, X.KeyRelease, code, time=hold)
             else:
-                x, y = self.point(what)
+                button, place = (3, what.place) if isinstance(what, Right) else (1, what)
+                x, y = self.point(place)
                 xtest.fake_input(d, X.MotionNotify, time=delay, x=x, y=y)
-                xtest.fake_input(d, X.ButtonPress, 1)
-                xtest.fake_input(d, X.ButtonRelease, 1, time=hold)
+                xtest.fake_input(d, X.ButtonPress, button)
+                xtest.fake_input(d, X.ButtonRelease, button, time=hold)
             delay = -hold
         d.sync()
         times, end = [], time.monotonic() + 10 + sum(gap for gap, _ in presses) / 1000
