@@ -17,6 +17,21 @@ bool IsPositive(std::optional<std::int32_t> value) noexcept
     return value && *value > 0;
 }
 
+// One row's answer from the values the check let through.
+RowResult Answer(Side outcome, std::int32_t ratio1, std::int32_t ratio2, std::int32_t stake,
+    std::u16string_view stakeText, Side choice, std::int32_t maxWin)
+{
+    RowResult row;
+    if (choice == outcome) {
+        row.look = RowLook::Won;
+        row.amount = AmountText(Payout(outcome, ratio1, ratio2, stake), maxWin);
+    } else {
+        row.look = RowLook::Lost;
+        row.stake = stakeText;
+    }
+    return row;
+}
+
 // The values of the sheet, and the fields at fault.
 struct Reading {
     SheetValues values;
@@ -109,16 +124,33 @@ Settlement SettleSheet(
         const auto stake = values.stakes[i];
         if (!stake)
             continue; // an empty stake leaves the row's slot as it is
-        RowResult& row = settlement.rows[i];
-        if (choices[i] == outcome) {
-            row.look = RowLook::Won;
-            row.amount = AmountText(Payout(outcome, values.ratio1, values.ratio2, *stake), maxWin);
-        } else {
-            row.look = RowLook::Lost;
-            row.stake = input.stakes[i];
-        }
+        settlement.rows[i] = Answer(outcome, values.ratio1, values.ratio2, *stake, input.stakes[i], choices[i], maxWin);
     }
     return settlement;
+}
+
+std::string_view StatusWord(RowLook look) noexcept
+{
+    switch (look) {
+    case RowLook::Won:
+        return "Выиграно:";
+    case RowLook::Lost:
+        return "Потеряно:";
+    case RowLook::Untouched:
+        break;
+    }
+    return {};
+}
+
+std::optional<RowResult> SettleRow(Side outcome, std::u16string_view ratio1, std::u16string_view ratio2,
+    std::u16string_view stake, Side choice, std::int32_t maxWin)
+{
+    const auto k1 = ToInt32(ratio1);
+    const auto k2 = ToInt32(ratio2);
+    const auto value = ToInt32(stake);
+    if (!IsPositive(k1) || !IsPositive(k2) || !IsPositive(value))
+        return std::nullopt;
+    return Answer(outcome, *k1, *k2, *value, stake, choice, maxWin);
 }
 
 } // namespace settle

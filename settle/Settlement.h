@@ -56,6 +56,10 @@ struct RowResult {
     std::u16string_view stake; // Lost: the stake text exactly as typed
 };
 
+// The word a result slot shows before its amount: "Выиграно:" for Won,
+// "Потеряно:" for Lost, in UTF-8; empty for Untouched.
+[[nodiscard]] std::string_view StatusWord(RowLook look) noexcept;
+
 // The fields whose texts keep the sheet from being settled: a fighter's name
 // that is empty, a ratio term or a stake that does not convert or is not
 // greater than 0 (an empty stake is no bet). Every one is named, also past
@@ -80,5 +84,13 @@ struct Settlement {
 // every row with a stake whether it won (and what) or lost.
 [[nodiscard]] Settlement SettleSheet(
     Side outcome, const SheetInput& input, const std::array<Side, kRows>& choices, std::int32_t maxWin);
+
+// The answer for one row with a stake once the sheet has been settled for an
+// outcome, as SettleSheet gives it: it depends on nothing but the ratio and the
+// row's own stake and choice, so a row whose slot is still shown can be
+// answered again after a name or another row has changed. std::nullopt where
+// the ratio or the stake cannot be settled (empty, not converting, not > 0).
+[[nodiscard]] std::optional<RowResult> SettleRow(Side outcome, std::u16string_view ratio1, std::u16string_view ratio2,
+    std::u16string_view stake, Side choice, std::int32_t maxWin);
 
 } // namespace settle

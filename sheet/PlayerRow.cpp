@@ -3,6 +3,7 @@
 
 #include "PlayerRow.h"
 
+#include "Settlement.h"
 #include "SheetLayout.h"
 #include "TextLook.h"
 
@@ -21,6 +22,14 @@ void SetLabelText(QLabel* label, const QString& text)
     FitLabel(label);
 }
 
+// The word before the amount comes from the core, as it does in the
+// settlement taken out of the program.
+QString StatusText(settle::RowLook look)
+{
+    const std::string_view word = settle::StatusWord(look);
+    return QString::fromUtf8(word.data(), static_cast<qsizetype>(word.size()));
+}
+
 } // namespace
 
 void PlayerRow::ClearSlot()
@@ -34,7 +43,7 @@ void PlayerRow::ClearSlot()
 
 void PlayerRow::ShowWon(const QString& amountText)
 {
-    SetLabelText(status, QString("Выиграно:"));
+    SetLabelText(status, StatusText(settle::RowLook::Won));
     status->show();
     SetTextColour(amount, kBlue);
     amount->show();
@@ -49,7 +58,7 @@ void PlayerRow::ShowWon(const QString& amountText)
 // and drawn at every repaint.
 void PlayerRow::ShowLost(const QString& stakeText)
 {
-    SetLabelText(status, QString("Потеряно:"));
+    SetLabelText(status, StatusText(settle::RowLook::Lost));
     status->show();
     SetLabelText(amount, stakeText.left(amount->parentWidget()->width() - amount->x()));
     amount->setAccessibleName(QString("%1: потеряно %2").arg(panel->accessibleName(), amount->text()));

@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include <functional>
+
 class QWidget;
 
 namespace sheet {
@@ -17,5 +19,18 @@ struct Sheet;
 // four arrows move through the outcome buttons and through each row's
 // choice, and wrap round.
 void AddSheetKeys(QWidget* window, const Sheet& sheet);
+
+// What the sheet's context menu runs.
+struct SheetCommands {
+    std::function<void()> copySettlement;
+    std::function<void()> savePicture;
+};
+
+// The sheet's context menu, on its background and its labels (the fields keep
+// their own), opened by the mouse, the menu key and Shift+F10: "Копировать
+// итоги" (Ctrl+Shift+C) and "Сохранить снимок листа…" (Ctrl+S). Each item
+// shows its key, and the keys work wherever the focus is in the window. The
+// outcome buttons' descriptions name them, as the keys of a settled sheet.
+void AddSheetMenu(QWidget* window, const Sheet& sheet, const SheetCommands& commands);
 
 } // namespace sheet

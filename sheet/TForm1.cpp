@@ -14,14 +14,21 @@
 #include "MessageBoxes.h"
 #include "OpenAddress.h"
 #include "PlatformWindow.h"
+#include "SettlementTable.h"
 #include "SheetFont.h"
 #include "SheetKeys.h"
 #include "SheetLayout.h"
+#include "SheetPicture.h"
 #include "SpokenNotice.h"
 #include "SteadyCursor.h"
 
+#include <QClipboard>
+#include <QDate>
+#include <QDir>
 #include <QEvent>
+#include <QFileDialog>
 #include <QFrame>
+#include <QGuiApplication>
 #include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
@@ -95,13 +102,17 @@ struct TForm1::Texts {
     }
 };
 
-TForm1::TForm1(sheet::MessageBoxes* boxes, UrlOpener openUrl, QWidget* parent)
+TForm1::TForm1(sheet::MessageBoxes* boxes, UrlOpener openUrl, QWidget* parent, SavePathChooser chooseSavePath)
     : QWidget(parent)
     , sheet_(BuildClient(this))
     , notice_(new sheet::SpokenNotice(sheet_.client))
     , ownBoxes_(boxes ? nullptr : std::make_unique<sheet::QtMessageBoxes>(this))
     , boxes_(boxes ? boxes : ownBoxes_.get())
     , openUrl_(openUrl ? std::move(openUrl) : UrlOpener([this](const QUrl& url) { sheet::OpenAddress(url, *this); }))
+    , chooseSavePath_(chooseSavePath ? std::move(chooseSavePath) : SavePathChooser([this](const QString& proposed) {
+        return QFileDialog::getSaveFileName(
+            this, QString("Сохранить снимок листа"), proposed, QString("Изображение PNG (*.png)"));
+    }))
 {
     setObjectName("Form1");
     setWindowTitle("Velmora");
@@ -117,6 +128,7 @@ TForm1::TForm1(sheet::MessageBoxes* boxes, UrlOpener openUrl, QWidget* parent)
     new sheet::EnterPressesButtons(sheet_.client);
     sheet::SteadyCursorInHugeFields(*sheet_.client);
     sheet::AddSheetKeys(this, sheet_);
+    sheet::AddSheetMenu(this, sheet_, {[this] { CopySettlementClick(); }, [this] { SavePictureClick(); }});
     // A window another program destroyed can never be seen again: the
     // program ends as "Х" ends it.
     sheet::WhenPlatformWindowDestroyed(*this, [this] { close(); });
@@ -237,9 +249,8 @@ void TForm1::NoWinClick()
     SettleFor(settle::Side::Draw);
 }
 
-void TForm1::SettleFor(settle::Side outcome)
+std::array<settle::Side, settle::kRows> TForm1::ReadChoices() const
 {
-    const Texts texts = ReadTexts();
     std::array<settle::Side, settle::kRows> choices{};
     for (int i = 0; i < settle::kRows; ++i) {
         const auto& vib = sheet_.rows[i].vib;
@@ -247,7 +258,33 @@ void TForm1::SettleFor(settle::Side outcome)
             : vib[1]->isChecked()        ? settle::Side::Fighter2
                                          : settle::Side::Draw;
     }
-    const settle::Settlement result = settle::SettleSheet(outcome, texts.Input(), choices, MaxWin);
+    return choices;
+}
+
+// A row's slot shows a result from the settlement that wrote it until an edit
+// of what it was computed from hides it.
+exporting::SheetEntries TForm1::ReadEntries() const
+{
+    const Texts texts = ReadTexts();
+    const auto choices = ReadChoices();
+    exporting::SheetEntries entries{texts.fighter1, texts.fighter2, texts.kurs1, texts.kurs2, std::nullopt, {}};
+    if (sheet_.win1->isChecked())
+        entries.outcome = settle::Side::Fighter1;
+    else if (sheet_.win2->isChecked())
+        entries.outcome = settle::Side::Fighter2;
+    else if (sheet_.noWin->isChecked())
+        entries.outcome = settle::Side::Draw;
+    for (int i = 0; i < settle::kRows; ++i) {
+        const sheet::PlayerRow& row = sheet_.rows[i];
+        entries.players[i] = {row.gamer->text(), texts.stakes[i], choices[i], !row.status->isHidden()};
+    }
+    return entries;
+}
+
+void TForm1::SettleFor(settle::Side outcome)
+{
+    const Texts texts = ReadTexts();
+    const settle::Settlement result = settle::SettleSheet(outcome, texts.Input(), ReadChoices(), MaxWin);
     if (!result.inputOk) {
         ClearResults();
         boxes_->Inform(sheet::ApplicationTitle(), QString("Допущена ошибка при вводе информации!"));
@@ -280,6 +317,25 @@ void TForm1::SettleFor(settle::Side outcome)
     }
     notice_->Say(
         told.isEmpty() ? QString("Ни у одного игрока нет ставки.") : told.join(QLatin1String("; ")) + QLatin1Char('.'));
+}
+
+void TForm1::CopySettlementClick()
+{
+    QGuiApplication::clipboard()->setMimeData(exporting::SettlementMimeData(ReadEntries(), MaxWin));
+}
+
+void TForm1::SavePictureClick()
+{
+    const QString proposed = QDir(exporting::PictureFolder())
+                                 .filePath(exporting::PictureFileName(
+                                     sheet_.nameBatleMan1->text(), sheet_.nameBatleMan2->text(), QDate::currentDate()));
+    const QString path = chooseSavePath_(proposed);
+    if (path.isEmpty())
+        return;
+    const QString why = exporting::SavePicture(*sheet_.client, path);
+    if (!why.isEmpty())
+        boxes_->Inform(sheet::ApplicationTitle(),
+            QString("Снимок листа не сохранён:\n%1\n%2").arg(QDir::toNativeSeparators(path), why));
 }
 
 void TForm1::FakeClick(int row)

@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include "SheetEntries.h"
 #include "SheetLayout.h"
 
 #include <QElapsedTimer>
@@ -41,10 +42,15 @@ class TForm1 : public QWidget {
 public:
     // Opens a web address without blocking; its result is not looked at.
     using UrlOpener = std::function<void(const QUrl&)>;
+    // Asks where to save a picture, proposing a path; empty when the user
+    // chose nowhere.
+    using SavePathChooser = std::function<QString(const QString& proposed)>;
 
-    // `boxes` and `openUrl` replace the real message boxes and browser
-    // start (for tests); left empty, the real ones are used.
-    explicit TForm1(sheet::MessageBoxes* boxes = nullptr, UrlOpener openUrl = {}, QWidget* parent = nullptr);
+    // `boxes`, `openUrl` and `chooseSavePath` replace the real message
+    // boxes, browser start and save dialog (for tests); left empty, the real
+    // ones are used.
+    explicit TForm1(sheet::MessageBoxes* boxes = nullptr, UrlOpener openUrl = {}, QWidget* parent = nullptr,
+        SavePathChooser chooseSavePath = {});
     ~TForm1() override;
 
     void ClearResults();
@@ -67,6 +73,8 @@ private:
     void Win2Click();
     void NoWinClick();
     void SettleFor(settle::Side outcome);
+    void CopySettlementClick();
+    void SavePictureClick();
     void FakeClick(int row);
     void ForCloseClick();
     void ShowOverlay(
@@ -80,6 +88,8 @@ private:
 
     struct Texts;
     Texts ReadTexts() const;
+    std::array<settle::Side, settle::kRows> ReadChoices() const;
+    exporting::SheetEntries ReadEntries() const;
 
     sheet::Sheet sheet_;
     sheet::SpokenNotice* notice_; // what the last settlement told; hidden once its slots are cleared
@@ -90,4 +100,5 @@ private:
     std::unique_ptr<sheet::MessageBoxes> ownBoxes_;
     sheet::MessageBoxes* boxes_;
     UrlOpener openUrl_;
+    SavePathChooser chooseSavePath_;
 };

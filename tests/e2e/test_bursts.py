@@ -12,7 +12,8 @@ put under the pointer or the focus.
 - A double click on the upper of two sheets at the same place closes that one only.
 - The reset question takes no press of the burst that opened it (Yes is its default, Enter its
   key, and it is still answered so once it could be read).
-- A double or triple click on the About link opens the page once.
+- A double or triple click on the About link, or Return pressed twice on it, opens the page
+  once.
 - A burst costs no other press: a context menu takes the burst that opened it, and a box takes
   any answer but Yes from the burst that opened it (Escape, the OK of a plain box).
 - From the click on "Х" the sheet is greyed out and takes no press until it closes, one
@@ -113,15 +114,23 @@ def program_env(program_env, browser):
     return dict(program_env, PATH=f"{browser.folder}:{os.environ.get('PATH', '')}")
 
 
-def the_about_link(fixture, gaps):
+def the_about_link(fixture, gaps, by="click"):
+    """A burst of clicks on the link, or of Return while it has the focus, opens the page once;
+    each press it keeps back rings the bell."""
     sheet, browser = fixture("sheet"), fixture("browser")
     sheet.click("About")
     sheet.wait_colour("Orvanel", "red", 200)
-    sheet.burst(presses("Orvanel", gaps))
-    expect(browser.opened, "the link opened nothing")
-    # Any second opening would have been asked for with the burst's next click.
-    time.sleep(1)
+    if by == "Return":
+        sheet.key("Tab", "Tab", "Tab")  # from "About..." past "?" and "Вернуться" to the link
+    with Bells(sheet.session) as bells:
+        sheet.burst(presses("Orvanel" if by == "click" else by, gaps))
+        expect(browser.opened, "the link opened nothing")
+        # Any second opening would have been asked for with the burst's next press.
+        time.sleep(1)
     assert browser.opened() == ["https://orvanel.example/"]
+    # A press stamped at the very millisecond of the one before does not always reach the program.
+    arrived = len([gap for gap in gaps if gap > 0])
+    assert arrived <= bells.rung <= len(gaps), f"{bells.rung} bell(s) for {len(gaps)} press(es) kept back"
     sheet.click("CloseAboutPanel")
     assert sheet.close() == 0
 
@@ -219,6 +228,8 @@ CASES = [
     case(the_about_link, [0]),
     case(the_about_link, [40, 40]),
     case(the_about_link, [150]),
+    case(the_about_link, [40], by="Return"),
+    case(the_about_link, [150, 150], by="Return"),
     case(the_upper_sheets_close_button, [250, 250]),
     case(a_context_menu, [150, 150]),
     case(a_context_menu, [300, 100]),

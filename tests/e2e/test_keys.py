@@ -171,9 +171,11 @@ def test_keys(sheet, reader, shots, steps):
 
 
 def test_the_keys_are_named_for_a_screen_reader(reader):
+    # A settled sheet is copied or saved next.
+    settled = ". Итоги листа: Ctrl+Shift+C — копировать, Ctrl+S — сохранить снимок, Shift+F10 — меню"
     described = {
-        "Итог боя: победил боец №1": "Ctrl+1", "Итог боя: победил боец №2": "Ctrl+2", "Итог боя: ничья": "Ctrl+3",
-        "Справка": "F1",
+        "Итог боя: победил боец №1": "Ctrl+1" + settled, "Итог боя: победил боец №2": "Ctrl+2" + settled,
+        "Итог боя: ничья": "Ctrl+3" + settled, "Справка": "F1",
     }
     for name, keys in described.items():
         assert reader.named(name).description == f"Горячая клавиша: {keys}", name

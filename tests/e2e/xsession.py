@@ -274,12 +274,19 @@ class Bells:
             "errors": (0, 0), "client_started": False, "client_died": False}])
         self.control.sync()  # the context exists before the other connection enables it
 
+        started = threading.Event()
+
         def heard(reply):
-            if reply.category == record.FromClient:
+            if reply.category == record.StartOfData:
+                started.set()
+            elif reply.category == record.FromClient:
                 self.rung += sum(1 for i in range(0, len(reply.data), 4) if reply.data[i] == bell)
 
         self.thread = threading.Thread(target=self.data.record_enable_context, args=(self.context, heard))
         self.thread.start()
+        # The server records from its first reply on: a bell asked for before that is not heard.
+        if not started.wait(10):
+            pytest.fail("the X server did not start recording", pytrace=False)
         return self
 
     def __exit__(self, *_):

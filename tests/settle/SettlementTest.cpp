@@ -180,4 +180,70 @@ TEST(SettleSheetTest, FaultyInputSettlesNothing)
         EXPECT_EQ(row.look, RowLook::Untouched);
 }
 
+// One row answered again on its own: what the whole sheet's settlement gave
+// that row, whatever the names and the other rows hold now; nothing where the
+// ratio or the row's own stake cannot be settled.
+struct RowCase {
+    const char* name;
+    const char16_t* ratio1;
+    const char16_t* ratio2;
+    const char16_t* stake;
+    Side choice;
+    const char* answer; // "won AMOUNT", "lost STAKE" or "none"
+};
+
+void PrintTo(const RowCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class SettleRowTest : public testing::TestWithParam<RowCase> {};
+
+TEST_P(SettleRowTest, AnswersAsTheSheetDid)
+{
+    const RowCase& c = GetParam();
+    const auto row = settle::SettleRow(Side::Fighter2, c.ratio1, c.ratio2, c.stake, c.choice, 50);
+    std::string answer = "none";
+    if (row && row->look == RowLook::Won)
+        answer = "won " + row->amount;
+    else if (row && row->look == RowLook::Lost)
+        answer = "lost " + std::string(row->stake.begin(), row->stake.end());
+    EXPECT_EQ(answer, c.answer);
+    if (!row)
+        return;
+    // The whole sheet, this row in it, answers the same, also with a row beside it.
+    Sheet sheet;
+    sheet.ratio1 = c.ratio1;
+    sheet.ratio2 = c.ratio2;
+    sheet.stakes[2] = c.stake;
+    sheet.choices[2] = c.choice;
+    sheet.stakes[4] = u"9";
+    const auto settled = settle::SettleSheet(Side::Fighter2, sheet.Input(), sheet.choices, 50);
+    ASSERT_TRUE(settled.inputOk);
+    EXPECT_EQ(settled.rows[2].look, row->look);
+    EXPECT_EQ(settled.rows[2].amount, row->amount);
+    EXPECT_EQ(settled.rows[2].stake, row->stake);
+}
+
+const RowCase kRows[] = {
+    {"Won", u"2", u"3", u"12", Side::Fighter2, "won 18"},
+    {"WonHexCapped", u"$2", u"3", u"0x64", Side::Fighter2, "won 50 (MAX)"},
+    {"LostAsTyped", u"2", u"3", u" 007", Side::Fighter1, "lost  007"},
+    {"LostOnADraw", u"2", u"3", u"-$FFFFFFFF", Side::Draw, "lost -$FFFFFFFF"},
+    {"Ratio1Faulty", u"0", u"3", u"12", Side::Fighter2, "none"},
+    {"Ratio2Faulty", u"2", u"x", u"12", Side::Fighter2, "none"},
+    {"StakeFaulty", u"2", u"3", u"12 ", Side::Fighter2, "none"},
+    {"StakeNotPositive", u"2", u"3", u"-12", Side::Fighter1, "none"},
+};
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, SettleRowTest, testing::ValuesIn(kRows), [](const auto& info) { return std::string(info.param.name); });
+
+TEST(SettleSheetTest, TheSlotsWordsAreTheSheets)
+{
+    EXPECT_EQ(settle::StatusWord(RowLook::Won), "Выиграно:");
+    EXPECT_EQ(settle::StatusWord(RowLook::Lost), "Потеряно:");
+    EXPECT_EQ(settle::StatusWord(RowLook::Untouched), "");
+}
+
 } // namespace

@@ -333,10 +333,12 @@ private slots:
     {
         QTest::addColumn<QString>("button");
         QTest::addColumn<QString>("keys");
+        // A settled sheet is copied or saved next.
+        const QString settled = ". Итоги листа: Ctrl+Shift+C — копировать, Ctrl+S — сохранить снимок, Shift+F10 — меню";
         // clang-format off
-        QTest::newRow("Win1") << "Win1" << "Ctrl+1";
-        QTest::newRow("Win2") << "Win2" << "Ctrl+2";
-        QTest::newRow("NoWin") << "NoWin" << "Ctrl+3";
+        QTest::newRow("Win1") << "Win1" << "Ctrl+1" + settled;
+        QTest::newRow("Win2") << "Win2" << "Ctrl+2" + settled;
+        QTest::newRow("NoWin") << "NoWin" << "Ctrl+3" + settled;
         QTest::newRow("?") << "HelpInf" << "F1";
         QTest::newRow("the help's Вернуться") << "CloseHelpPanel" << "Esc";
         QTest::newRow("the About's Вернуться") << "CloseAboutPanel" << "Esc";

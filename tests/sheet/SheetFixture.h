@@ -317,7 +317,14 @@ public:
         guard_ = std::make_unique<sheet::DoubleClickGuard>([this] { ++beeps_; });
         fakeBoxes_ = boxes == Boxes::Fake ? std::make_unique<FakeBoxes>() : nullptr;
         opened_.clear();
-        form_ = std::make_unique<TForm1>(fakeBoxes_.get(), [this](const QUrl& url) { opened_ << url; });
+        proposedPaths_.clear();
+        savePath_.clear();
+        form_ = std::make_unique<TForm1>(
+            fakeBoxes_.get(), [this](const QUrl& url) { opened_ << url; }, nullptr,
+            [this](const QString& proposed) {
+                proposedPaths_ << proposed;
+                return savePath_;
+            });
         watchdog_ = std::make_unique<ModalBoxes>();
         form_->show();
         return QTest::qWaitForWindowExposed(form_.get());
@@ -354,6 +361,11 @@ public:
 
     // Every address the window asked the desktop to open, in order.
     const QList<QUrl>& opened() const { return opened_; }
+
+    // Where the save dialog answers that a picture goes (empty, the
+    // default: the user cancels it), and what it was proposed each time.
+    void SaveTo(const QString& path) { savePath_ = path; }
+    const QStringList& proposedPaths() const { return proposedPaths_; }
 
     // The control of that name and class. A missing control or one of
     // another class ends the test program with a message naming both: the
@@ -431,6 +443,8 @@ private:
     int beeps_ = 0;
     std::unique_ptr<FakeBoxes> fakeBoxes_;
     QList<QUrl> opened_;
+    QString savePath_;
+    QStringList proposedPaths_;
     std::unique_ptr<TForm1> form_;
     std::unique_ptr<ModalBoxes> watchdog_;
 };

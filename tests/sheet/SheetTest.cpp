@@ -307,8 +307,20 @@ private slots:
             QVERIFY2(!widget->accessibleName().isEmpty(), qPrintable(widget->objectName()));
         }
         QCOMPARE(sheet_.Find("Stavka3")->accessibleName(), QString("Игрок №3: величина ставки"));
-        // The help picture's legend, for those who cannot see it.
-        QVERIFY(!sheet_.Find("HelpImg")->accessibleDescription().isEmpty());
+        // The help picture's legend, for those who cannot see it: each frame's
+        // number with what it rings, and the closing line whole.
+        QCOMPARE(sheet_.Find("HelpImg")->accessibleDescription(),
+            QString("Снимок листа ставок с девятью пронумерованными рамками."
+                    " 1 — поле для имени бойца;"
+                    " 2 — переключатель, которым отмечают победителя или исход боя; он запускает расчёт;"
+                    " 3 — поля соотношения ставок;"
+                    " 4 — поле для имени игрока;"
+                    " 5 — поле для величины ставки игрока;"
+                    " 6 — переключатель, которым игрок выбирает победителя или исход боя;"
+                    " 7 — сумма, проигранная после поражения;"
+                    " 8 — сумма, выигранная после победы;"
+                    " 9 — кнопка, сбрасывающая ставку игрока."
+                    " Для расчёта должны быть правильно заполнены поля 1, 2, 3 (общие) и 6 (для каждого игрока)."));
     }
 
     // Every text must fit its control in the face the sheet uses, and in
