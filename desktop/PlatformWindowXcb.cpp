@@ -142,7 +142,7 @@ QByteArray AccessibilityBusOnRootWindow()
     if (!xcb.ReadsProperties())
         return {};
     char* host = nullptr;
-    int display = 0, screen = 0;
+    int display, screen;
     if (xcb.parseDisplay(nullptr, &host, &display, &screen))
         std::free(host);
     else

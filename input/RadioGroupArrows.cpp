@@ -9,6 +9,21 @@
 namespace sheet {
 namespace {
 
+// Where an arrow moves in a group: 1 on, -1 back, 0 for another key.
+int Step(int key)
+{
+    switch (key) {
+    case Qt::Key_Right:
+    case Qt::Key_Down:
+        return 1;
+    case Qt::Key_Left:
+    case Qt::Key_Up:
+        return -1;
+    default:
+        return 0;
+    }
+}
+
 class WalkRound final : public QObject {
 public:
     explicit WalkRound(const QList<QRadioButton*>& group)
@@ -27,19 +42,9 @@ protected:
         const auto* key = static_cast<QKeyEvent*>(event);
         if ((key->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
             return false;
-        int step = 0;
-        switch (key->key()) {
-        case Qt::Key_Right:
-        case Qt::Key_Down:
-            step = 1;
-            break;
-        case Qt::Key_Left:
-        case Qt::Key_Up:
-            step = -1;
-            break;
-        default:
+        const int step = Step(key->key());
+        if (step == 0)
             return false;
-        }
         const qsizetype size = group_.size();
         QRadioButton* next = group_[(group_.indexOf(static_cast<QRadioButton*>(watched)) + step + size) % size];
         next->setFocus(Qt::OtherFocusReason);

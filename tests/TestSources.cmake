@@ -17,7 +17,7 @@ set(velmora_extended_vectors ${CMAKE_CURRENT_LIST_DIR}/settle/extended_vectors.t
 # name on Linux is its source's in lower case: SettlementWindowTest.cpp is
 # settlement_window_tests.
 set(velmora_window_tests SheetTest SettlementWindowTest OverlayTest KeyboardTest PressBurstTest FontTest TextColourTest
-    MessageBoxesTest FitTest LayoutTest AboutLinkTest)
+    MessageBoxesTest FitTest LayoutTest AboutLinkTest SettlementExportTest)
 set(velmora_window_test_fixture ${CMAKE_CURRENT_LIST_DIR}/sheet/SheetFixture.h)
 set(velmora_window_test_screen ${CMAKE_CURRENT_LIST_DIR}/sheet/screen-1280x1024.json)
 # Those that read no glyph, which run with Qt for Windows as well: Qt's

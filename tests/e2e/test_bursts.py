@@ -225,6 +225,7 @@ CASES = [
     case(the_reset_question, [200], first="Return", second="Return"),
     case(the_reset_question, [150], first="Return", second="space"),
     case(the_reset_question, [150], first="Fake7", second="Return"),
+    case(the_reset_question, [150], first="Fake7", second="y"),  # Yes's letter
     case(the_about_link, [0]),
     case(the_about_link, [40, 40]),
     case(the_about_link, [150]),
@@ -238,6 +239,7 @@ CASES = [
     case(a_box_answer, [300], stake="", first="Fake7", second="Escape"),
     case(the_closing_sheet, [150], then="Fake1"),
     case(the_closing_sheet, [150, 150, 150], then="5"),
+    case(the_closing_sheet, [150], then="F1"),  # a shortcut key
 ]
 
 

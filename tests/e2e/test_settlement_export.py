@@ -62,9 +62,6 @@ def from_the_menu(sheet, open_it):
         return count(sheet.session.screenshot(), place[0], "dark") > 100
 
     expect(drawn, "no menu was drawn")
-    # The sheet takes no press within a double-click interval of a window's appearing, as it
-    # takes none for a box.
-    time.sleep(double_click_interval(sheet.session) / 1000)
     x, y, width, height = place[0]
     sheet.session.click_at(x + width // 2, y + height // 4)  # the first of its two items
     expect(lambda: not shown_windows(sheet) - before, "the menu stayed open")

@@ -157,6 +157,20 @@ private slots:
         QVERIFY(sheet_.Find("AboutPanel")->isVisible());
     }
 
+    // The keyboard's focus shows on the link, and only while it is there.
+    void theLinkIsFramedWhileFocused()
+    {
+        QLabel* link = ShowLink();
+        const QImage unfocused = link->grab().toImage();
+        for (int tab = 0; tab < 3; ++tab)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), link);
+        QVERIFY(link->grab().toImage() != unfocused);
+        QTest::keyClick(link, Qt::Key_Tab);
+        QVERIFY(!link->hasFocus());
+        QCOMPARE(link->grab().toImage(), unfocused);
+    }
+
     // A screen reader reads a link it can press; its other action only
     // moves the focus there.
     void aScreenReaderPressesTheLink()

@@ -160,6 +160,8 @@ private slots:
             // other way does.
             {"a grey a little darker than the red", QColor("#777777"), darker, darker},
             {"a dark grey a little lighter than the blue", QColor("#606060"), lighter, lighter},
+            // Only white itself reads here (4.52:1; the red a step short of it: 4.49:1).
+            {"a grey where only white reads", QColor(119, 118, 119), darker, lighter},
         };
         for (const auto& palette : palettes) {
             QTest::addRow("VS on %s", palette.name) << palette.window << "VS" << palette.blue;
