@@ -68,7 +68,6 @@ private:
     // The latest key offered for shortcuts: its key press, which follows
     // unless a shortcut took it, shares its verdict.
     struct Offered {
-        QPointer<QWindow> window;
         ulong time = 0;
         int key = 0;
         bool keptBack = false;
