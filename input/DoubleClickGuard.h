@@ -68,7 +68,7 @@ private:
     // The latest key offered for shortcuts: its key press, which follows
     // unless a shortcut took it, shares its verdict.
     struct Offered {
-        ulong time = 0;
+        quint64 time = 0;
         int key = 0;
         bool keptBack = false;
     } offered_;
