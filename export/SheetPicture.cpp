@@ -6,9 +6,12 @@
 #include <QBuffer>
 #include <QDate>
 #include <QDir>
+#include <QFileDialog>
 #include <QPixmap>
 #include <QSaveFile>
+#include <QSettings>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QWidget>
 
 namespace exporting {
@@ -44,6 +47,19 @@ QString PictureFolder()
 {
     const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
     return !pictures.isEmpty() && QDir(pictures).exists() ? pictures : QDir::homePath();
+}
+
+QString AskPicturePath(QWidget& parent, const QString& proposed)
+{
+    // Qt's dialog keeps its folder and history in Qt's own user settings,
+    // which on Linux are a file in the user's configuration folder: for this
+    // program they live in a folder that goes with the dialog. (On Windows
+    // they are the registry's, which no path moves; there the dialog is the
+    // system's, which keeps a history of its own anyway.)
+    const QTemporaryDir scratch;
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, scratch.path());
+    return QFileDialog::getSaveFileName(
+        &parent, QString("Сохранить снимок листа"), proposed, QString("Изображение PNG (*.png)"));
 }
 
 QString SavePicture(QWidget& widget, const QString& path)

@@ -24,6 +24,12 @@ namespace exporting {
 // is one, the home folder otherwise.
 [[nodiscard]] QString PictureFolder();
 
+// Asks the operator, in the platform's save dialog over `parent`, where the
+// picture goes, proposing `proposed`; an empty string when the dialog was
+// cancelled. The program stores nothing: what Qt's dialog would remember of
+// its folders is not kept in the user's configuration.
+[[nodiscard]] QString AskPicturePath(QWidget& parent, const QString& proposed);
+
 // Writes the widget's own drawing, at its screen's scale, as a PNG file at
 // `path`. A file already there is replaced only by a whole new one: a write
 // that fails leaves it as it was. Returns why the save failed, or an empty

@@ -56,7 +56,7 @@ void CloseAfterTheBurst(QWidget& window, const QElapsedTimer& sincePress)
     if (!window.isEnabled())
         return; // closing already
     window.setEnabled(false);
-    new Closer(window, sincePress.isValid() ? sincePress.elapsed() : 0);
+    new Closer(window, sincePress.elapsed());
 }
 
 } // namespace sheet

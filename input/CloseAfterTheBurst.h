@@ -14,7 +14,8 @@ namespace sheet {
 // same place, with its own "Х" there), and the burst's next press would land
 // on that. Until then the window is disabled, and looks it, so it takes no
 // press; it closes one interval after the latest press made on it. For the
-// press that closes it, `sincePress` was started when it was made.
+// press that closes it, `sincePress` was started when it was made (a
+// button's pressed() comes before its clicked(), also from click()).
 void CloseAfterTheBurst(QWidget& window, const QElapsedTimer& sincePress);
 
 } // namespace sheet

@@ -50,8 +50,9 @@ const QObject* ControlAt(QWidget* top, QWindow* window, QPoint point)
 
 // The control a key press would press, as Qt's widgets take keys: a button's
 // mnemonic (in a message box also without Alt), Space on the control with the
-// focus, Return or Enter on it, or, in a dialog, on its default button unless
-// the focus is on another push button.
+// focus, Return or Enter on the window's default button (in a dialog, the
+// push button with the focus is its default), else on the control with the
+// focus.
 const QObject* ControlPressedBy(QWidget* top, const QKeyEvent& key)
 {
     if (!top)
@@ -64,20 +65,17 @@ const QObject* ControlPressedBy(QWidget* top, const QKeyEvent& key)
             && (mnemonic[0] == key.keyCombination() || (box && plain && mnemonic[0].key() == key.key())))
             return button;
     }
-    QWidget* focus = top->focusWidget();
     switch (key.key()) {
     case Qt::Key_Space:
     case Qt::Key_Select:
-        return focus;
+        return top->focusWidget();
     case Qt::Key_Return:
     case Qt::Key_Enter:
-        if (qobject_cast<QDialog*>(top) && !qobject_cast<QPushButton*>(focus)) {
-            for (const QPushButton* button : top->findChildren<QPushButton*>()) {
-                if (button->isDefault() && button->isVisible())
-                    return button;
-            }
+        for (const QPushButton* button : top->findChildren<QPushButton*>()) {
+            if (button->isDefault())
+                return button;
         }
-        return focus;
+        return top->focusWidget();
     default:
         return nullptr;
     }
@@ -123,7 +121,7 @@ bool DoubleClickGuard::eventFilter(QObject* watched, QEvent* event)
         return KeepsBack(window, *static_cast<QInputEvent*>(event));
     case QEvent::ShortcutOverride: {
         const auto* key = static_cast<QKeyEvent*>(event);
-        offered_ = {window, key->timestamp(), key->key(), KeepsBack(window, *key)};
+        offered_ = {key->timestamp(), key->key(), KeepsBack(window, *key)};
         // Taken as a key press, it matches no shortcut; the key press then comes, and is kept back too.
         if (offered_.keptBack)
             event->accept();
@@ -131,7 +129,7 @@ bool DoubleClickGuard::eventFilter(QObject* watched, QEvent* event)
     }
     case QEvent::KeyPress: {
         const auto* key = static_cast<QKeyEvent*>(event);
-        if (offered_.window == window && offered_.time == key->timestamp() && offered_.key == key->key())
+        if (offered_.time == key->timestamp() && offered_.key == key->key())
             return offered_.keptBack;
         return KeepsBack(window, *key);
     }

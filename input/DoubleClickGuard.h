@@ -63,13 +63,12 @@ private:
 
     std::function<void()> signal_;
     quint64 burst_ = 0; // the latest burst's number; 0 before the first press
-    ulong lastPress_ = 0; // the time of its latest press
+    quint64 lastPress_ = 0; // the time of its latest press
     int lastKey_ = 0; // that press's key; 0 for a mouse button
     // The latest key offered for shortcuts: its key press, which follows
     // unless a shortcut took it, shares its verdict.
     struct Offered {
-        QPointer<QWindow> window;
-        ulong time = 0;
+        quint64 time = 0;
         int key = 0;
         bool keptBack = false;
     } offered_;

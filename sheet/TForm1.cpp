@@ -26,7 +26,6 @@
 #include <QDate>
 #include <QDir>
 #include <QEvent>
-#include <QFileDialog>
 #include <QFrame>
 #include <QGuiApplication>
 #include <QIcon>
@@ -110,8 +109,7 @@ TForm1::TForm1(sheet::MessageBoxes* boxes, UrlOpener openUrl, QWidget* parent, S
     , boxes_(boxes ? boxes : ownBoxes_.get())
     , openUrl_(openUrl ? std::move(openUrl) : UrlOpener([this](const QUrl& url) { sheet::OpenAddress(url, *this); }))
     , chooseSavePath_(chooseSavePath ? std::move(chooseSavePath) : SavePathChooser([this](const QString& proposed) {
-        return QFileDialog::getSaveFileName(
-            this, QString("Сохранить снимок листа"), proposed, QString("Изображение PNG (*.png)"));
+        return exporting::AskPicturePath(*this, proposed);
     }))
 {
     setObjectName("Form1");

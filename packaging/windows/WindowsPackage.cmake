@@ -23,12 +23,28 @@ install(FILES $<TARGET_FILE:Qt6::QWindowsVistaStylePlugin> DESTINATION styles)
 install(FILES $<TARGET_FILE:Qt6::QJpegPlugin> DESTINATION imageformats)
 
 # Qt's own texts (the boxes' buttons) in every language Debian translates them
-# to, found through qt.conf beside the program.
+# to, found through qt.conf beside the program: of each file only the contexts
+# the program shows (qt-translation-contexts.txt), a sixth of its size.
 file(GLOB qt_translations /usr/share/qt6/translations/qtbase_*.qm)
 if(NOT qt_translations)
     message(FATAL_ERROR "No qtbase_*.qm in /usr/share/qt6/translations (Debian's qt6-translations-l10n)")
 endif()
-install(FILES ${qt_translations} DESTINATION translations)
+find_program(VELMORA_LCONVERT lconvert PATHS /usr/lib/qt6/bin NO_DEFAULT_PATH REQUIRED)
+find_package(Python3 REQUIRED COMPONENTS Interpreter)
+set(cut_translations)
+foreach(qm IN LISTS qt_translations)
+    get_filename_component(name ${qm} NAME)
+    list(APPEND cut_translations ${PROJECT_BINARY_DIR}/translations/${name})
+endforeach()
+set(VELMORA_QT_CONTEXTS ${CMAKE_CURRENT_LIST_DIR}/qt-translation-contexts.txt)
+set(VELMORA_QT_CONTEXTS ${VELMORA_QT_CONTEXTS} PARENT_SCOPE) # for the texts test
+add_custom_command(OUTPUT ${cut_translations}
+    COMMAND Python3::Interpreter ${CMAKE_CURRENT_LIST_DIR}/cut_qt_translations.py ${VELMORA_LCONVERT}
+        ${VELMORA_QT_CONTEXTS} ${PROJECT_BINARY_DIR}/translations ${qt_translations}
+    DEPENDS ${CMAKE_CURRENT_LIST_DIR}/cut_qt_translations.py ${VELMORA_QT_CONTEXTS} ${qt_translations}
+    COMMENT "Cutting Qt's translations to the contexts the program shows" VERBATIM)
+add_custom_target(qt_translations ALL DEPENDS ${cut_translations})
+install(FILES ${cut_translations} DESTINATION translations)
 file(WRITE ${PROJECT_BINARY_DIR}/qt.conf "[Paths]\nPrefix = .\nPlugins = .\nTranslations = translations\n")
 install(FILES ${PROJECT_BINARY_DIR}/qt.conf DESTINATION .)
 
@@ -54,6 +70,8 @@ install(CODE "if(CMAKE_INSTALL_DO_STRIP)
 endif()")
 
 set(CPACK_GENERATOR NSIS ZIP)
+# One solid LZMA stream: the files compress together, 0.9 MB less than each on its own.
+set(CPACK_NSIS_COMPRESSOR "/SOLID lzma")
 set(VELMORA_WINDOWS_PACKAGE velmora-${PROJECT_VERSION}-windows-x86_64)
 set(VELMORA_WINDOWS_PACKAGE ${VELMORA_WINDOWS_PACKAGE} PARENT_SCOPE) # for the installer test
 set(CPACK_PACKAGE_FILE_NAME ${VELMORA_WINDOWS_PACKAGE})
@@ -75,6 +93,15 @@ set(CPACK_NSIS_DISPLAY_NAME Velmora)
 set(CPACK_NSIS_PACKAGE_NAME Velmora)
 set(CPACK_NSIS_MUI_ICON ${VELMORA_ICO})
 set(CPACK_NSIS_MUI_UNIICON ${VELMORA_ICO})
+# The wizard in the program's own dress (its name below every page: installer.nsh.in), the emblem
+# in the side picture of the first and last pages and in the header of the others (drawn by
+# tools/draw).
+set(CPACK_NSIS_MUI_WELCOMEFINISHPAGE_BITMAP ${PROJECT_SOURCE_DIR}/resources/installer/wizard-side.bmp)
+set(CPACK_NSIS_MUI_UNWELCOMEFINISHPAGE_BITMAP ${PROJECT_SOURCE_DIR}/resources/installer/wizard-side.bmp)
+set(CPACK_NSIS_MUI_HEADERIMAGE ${PROJECT_SOURCE_DIR}/resources/installer/wizard-header.bmp)
+# The finish page names no step after the wizard's title ("Установка Velmora", not "Установка
+# Velmora " with the blank that the page's own caption adds): CPack's hook just before that page.
+set(CPACK_NSIS_INSTALLER_FINISH_TITLE_CODE "!define MUI_PAGE_CUSTOMFUNCTION_SHOW VelmoraFinishShown")
 set(CPACK_NSIS_URL_INFO_ABOUT ${PROJECT_HOMEPAGE_URL})
 # Installing again writes over the installed files: nothing is removed first, and the running
 # program is closed before any file is written (or removed, by the uninstaller).
@@ -84,8 +111,12 @@ set(CPACK_NSIS_EXTRA_INSTALL_COMMANDS "Call VelmoraRegister")
 set(CPACK_NSIS_MUI_FINISHPAGE_RUN velmora.exe)
 # CPack's uninstaller removes the program's registry key but leaves the vendor's key above it,
 # empty: both go here, before CPack's own removal (which the shortcuts do not need: the
-# uninstaller has read their folder already).
+# uninstaller has read their folder already), after the steps of installer.nsh.in: the removal
+# that a copy of the uninstaller finishes when the uninstaller ran in place, the running program
+# closed, the folders that the install made read.
 set(CPACK_NSIS_EXTRA_UNINSTALL_COMMANDS "
+  Call un.VelmoraAfterInPlace
   Call un.VelmoraClosed
+  Call un.VelmoraBeforeRemoval
   DeleteRegKey SHCTX 'Software\\\\${CPACK_PACKAGE_VENDOR}\\\\${CPACK_PACKAGE_INSTALL_REGISTRY_KEY}'
   DeleteRegKey /ifempty SHCTX 'Software\\\\${CPACK_PACKAGE_VENDOR}'")

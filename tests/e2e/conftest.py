@@ -23,6 +23,7 @@ GIVEN = {
     "installer": "the Windows installer (NSIS .exe)",
     "portable_zip": "the Windows portable ZIP",
     "label_fonts": "the Windows build's label measuring tool (label_fonts.exe)",
+    "run_command_line": "runs a Windows command line as written, as a package manager does (run_command_line.exe)",
 }
 
 

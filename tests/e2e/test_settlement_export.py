@@ -99,10 +99,11 @@ def test_the_settlement_is_copied_in_both_forms(sheet):
 
 @pytest.fixture
 def program_env(program_env, tmp_path):
-    """The program's home is the test's folder: the save dialog opens there."""
+    """The program's home is the test's folder: the save dialog opens there, and whatever the
+    program would store goes there too."""
     home = tmp_path / "program-home"
     home.mkdir()
-    return dict(program_env, HOME=str(home))
+    return dict(program_env, HOME=str(home), XDG_CONFIG_HOME=str(home / ".config"))
 
 
 @pytest.mark.parametrize("screen, factor", [("1280x1024", "1"), ("2560x2048", "2")])
@@ -124,6 +125,9 @@ def test_the_picture_is_the_window_as_drawn(sheet, program_env, shots, factor):
     home = Path(program_env["HOME"])
     expect(lambda: list(home.glob("*.png")), "no picture written")
     [path] = home.glob("*.png")
+    # Nothing is stored: the picture asked for is the only file written, Qt's dialog keeps no
+    # folder or history in the user's configuration.
+    assert [p for p in home.rglob("*") if p.is_file()] == [path]
     day = date.fromisoformat(re.fullmatch(r"Боец №1 - Боец №2 (\d{4}-\d\d-\d\d)\.png", path.name)[1])
     assert date.today() - day in (timedelta(0), timedelta(1)), path.name
     saved = Image.open(path).convert("RGB")

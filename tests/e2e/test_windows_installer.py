@@ -9,7 +9,8 @@ touched while the program runs. Also what Windows reads from the files themselve
 installer's version information and the program's manifest.
 
 The wizard's pages cannot be read from outside; its welcome and finish pages are told from the
-others by their dark blue side picture."""
+others by the emblem's blue that fills their side picture."""
+import json
 import re
 import struct
 import subprocess
@@ -19,7 +20,7 @@ from xml.etree import ElementTree
 import pytest
 from processes import run
 from waiting import expect, require, wait_for
-from wine import unpack_portable
+from wine import STEADY, unpack_portable
 
 # Wine draws the wizard only in a face fontconfig finds (without one its window stays 1 x 1 px),
 # as every Windows has its own.
@@ -59,8 +60,8 @@ def installer(given):
     return given("installer")
 
 
-def installed_files(wine):
-    folder = wine.drive / PROGRAM
+def installed_files(wine, folder=PROGRAM):
+    folder = wine.drive / folder
     return sorted(str(p.relative_to(folder)) for p in folder.rglob("*") if p.is_file()) if folder.exists() else []
 
 
@@ -74,18 +75,17 @@ def uninstall_entry(wine):
     return dict(re.findall(r'^"([^"]+)"=(.*?)\r?$', export.read_text(encoding="utf-16"), re.M))
 
 
-def whole(wine, files):
+def whole(wine, files, folder=PROGRAM):
     """The installed copy is all there: the same files, its Start-menu entry and its Uninstall
     entry."""
-    assert installed_files(wine) == files, "files of the installed copy are gone"
+    assert installed_files(wine, folder) == files, "files of the installed copy are gone"
     assert (wine.drive / MENU / "Velmora.lnk").exists(), "the Start-menu entry is gone"
     assert uninstall_entry(wine) is not None, "the Uninstall entry is gone"
 
 
-def navy(image, rect):
-    x, y, w, h = rect
-    pixels = image.crop((x, y, x + w, y + h)).convert("RGB").getdata()
-    return sum(1 for r, g, b in pixels if r <= 20 and g <= 20 and b >= 40)
+def blue(image):
+    """The pixels of the side picture's blue (the emblem's shield, dark at its foot)."""
+    return sum(1 for r, g, b in image.getdata() if b >= 80 and b >= r + 50 and b >= g + 40)
 
 
 class Wizard:
@@ -119,7 +119,7 @@ class Wizard:
     def side_picture(self):
         """The welcome or finish page is up: the window is mostly the dark blue side picture."""
         picture = self.picture()
-        return picture is not None and navy(picture, (0, 0) + picture.size) > 20000
+        return picture is not None and blue(picture) > 20000
 
     def turn(self, key="Return", timeout=30):
         """Takes the wizard to its next page with a key and waits until the page has changed: a
@@ -179,8 +179,8 @@ def to_install_step(wizard):
         wizard.turn()
 
 
-def start_program(prefix, x11):
-    process = prefix.start([r"C:\Program Files\Velmora\velmora.exe"], name="velmora")
+def start_program(prefix, x11, program=r"C:\Program Files\Velmora\velmora.exe"):
+    process = prefix.start([program], name="velmora")
     return process, x11.window(process, cls="velmora.exe", timeout=60, by_pid=False).settled(icon=False)
 
 
@@ -258,6 +258,8 @@ def test_install(prefix, x11, installer, given, shots, before):
         wizard.key("Return", window=box)
     wizard.wait_side_picture("the finish page did not come", 120)
     x11.screenshot(shots / "installer-finish.png")
+    # The finish page keeps the wizard's title, with nothing after it (the page sets a blank).
+    assert wizard.id in x11.windows(name=INSTALLER_TITLE + "$"), "the finish page's title is not the wizard's"
     check_registered(prefix, given("velmora_version"))
     # The finish page's "Запустить Velmora", ticked: the program starts as the wizard ends, as the
     # user: through Explorer, not from the installer, which runs as administrator.
@@ -331,6 +333,53 @@ def test_uninstall_while_running(prefix, x11, installer, shots):
     wizard.key("Escape", window=box)
     wizard.close("Escape")
     whole(prefix, files)
+
+
+# --- Uninstalling silently, as a script or a package manager does -------------------------------
+
+
+def as_written(prefix, runner, line):
+    """Runs a Windows command line as written (run_command_line.exe), to its end: its status. Its
+    output is not read: a process the command leaves running keeps it open after the end."""
+    return subprocess.run([*STEADY, "wine", str(runner)], env=dict(prefix.env, COMMAND_LINE=line), timeout=180,
+                          stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL).returncode
+
+
+def windows_path(path):
+    return "Z:" + str(path).replace("/", "\\")
+
+
+# A folder of its own, in a folder that the install makes too.
+FOLDER, MADE = Path("Программы/Velmora Test"), Path("Программы")
+
+
+# The Uninstall entry's silent command, run as a package manager runs it, ends once its work is
+# done, with its status: 0 once the program and its entries are gone (its own file, which it
+# reads while it runs, and the folders, empty by then, go a moment later, not even the folder
+# above that the install made left); 2 while the program runs, which it leaves whole.
+@pytest.mark.parametrize("running, status", [(False, 0), (True, 2)], ids=["not-running", "while-it-runs"])
+def test_silent_uninstall(prefix, x11, installer, given, running, status):
+    runner = given("run_command_line")
+    folder = "C:\\" + str(FOLDER).replace("/", "\\")
+    assert as_written(prefix, runner, f'"{windows_path(installer)}" /S /D={folder}') == 0
+    files = installed_files(prefix, FOLDER)
+    assert "velmora.exe" in files, f"not installed in {folder}: {files}"
+    if running:
+        start_program(prefix, x11, folder + "\\velmora.exe")
+    command = uninstall_entry(prefix).get("QuietUninstallString")
+    assert command, "the Uninstall entry has no silent command (QuietUninstallString)"
+    # regedit writes a text value quoted, with JSON's escapes for backslash and quote.
+    assert as_written(prefix, runner, json.loads(command)) == status
+    if running:
+        whole(prefix, files, FOLDER)
+        return
+    assert installed_files(prefix, FOLDER) in ([], ["Uninstall.exe"]), "the program is left"
+    assert not (prefix.drive / MENU).exists(), "the Start-menu folder is left"
+    assert uninstall_entry(prefix) is None, "the Uninstall entry is left"
+    expect(lambda: not (prefix.drive / MADE).exists(),
+           f"left: {sorted(p.name for p in (prefix.drive / MADE).rglob('*'))}", 30)
+    prefix.idle()  # the registry written out
+    assert not prefix.registry_mentions("velmora"), "registry entries are left"
 
 
 # --- What Windows reads from the files ----------------------------------------------------------

@@ -8,13 +8,19 @@ from pathlib import Path
 from processes import BrowserStandIn, Processes, run
 from waiting import require
 
+# Wine's loader maps parts of every Windows process at fixed addresses. In an address space laid out
+# at random, now and then one of them is taken and the program fails before it starts ("failed to map
+# the shared user data", status 1, nothing of the program's own said); laid out alike every time, as
+# setarch (util-linux) makes it, they are free every time.
+STEADY = ("setarch", "--addr-no-randomize")
+
 
 class Wine:
     """A fresh Wine prefix on an X session. Without host_fonts, fontconfig shows Wine no host
     font, as on a Windows without DejaVu."""
 
     def __init__(self, folder, x11, host_fonts=False):
-        require("wine", "wineboot", "wineserver")
+        require("wine", "wineboot", "wineserver", "setarch")
         self.folder = Path(folder)
         self.prefix = self.folder / "wine"
         self.drive = self.prefix / "drive_c"
@@ -38,7 +44,8 @@ class Wine:
 
     def tool(self, *argv, timeout=120, cwd=None):
         """Runs a command in the prefix to its end: (status, stdout, stderr)."""
-        return run(argv, self.env, timeout, cwd)
+        steady = STEADY if argv[0] in ("wine", "wineboot") else ()
+        return run([*steady, *argv], self.env, timeout, cwd)
 
     def idle(self, timeout=120):
         """Waits until the prefix's server has ended, and with it every Windows program: a
@@ -47,7 +54,7 @@ class Wine:
 
     def start(self, argv, env=None, name=None, cwd=None):
         """Starts a Windows program (the command line after "wine")."""
-        return self.processes.start(["wine", *argv], dict(self.env, **(env or {})), name, cwd)
+        return self.processes.start([*STEADY, "wine", *argv], dict(self.env, **(env or {})), name, cwd)
 
     def install(self, installer, *args, timeout=120):
         """Runs an NSIS installer or uninstaller silently to its end (an uninstaller runs on

@@ -3,7 +3,8 @@
 
 // Draws the program's pictures from its own source: the help picture (a
 // rendering of the real sheet with numbered frames and a legend), the About
-// picture, each also at twice the density for scaled screens, and the icon.
+// picture, each also at twice the density for scaled screens, the icon, and
+// the Windows installer's side and header pictures.
 // Usage: draw_pictures RESOURCES_FOLDER
 #include "HelpLegend.h"
 #include "SheetFont.h"
@@ -364,6 +365,38 @@ QImage Icon(int size)
     return image;
 }
 
+// The installer wizard's pictures, at the sizes its pages leave for them: the
+// welcome and finish pages' side picture (164 x 314) is the emblem over the
+// shield's own blue with the program's name; the header of the other pages
+// (150 x 57) the emblem on the header's white. Bitmaps without alpha: the
+// wizard draws them as they are.
+QImage WizardSidePicture(const QFont& face)
+{
+    QImage image(164, 314, QImage::Format_RGB32);
+    QPainter p(&image);
+    QLinearGradient blue(0, 0, 0, 314);
+    blue.setColorAt(0, QColor(30, 60, 170));
+    blue.setColorAt(1, QColor(10, 20, 90));
+    p.fillRect(image.rect(), blue);
+    DrawEmblem(p, QRectF(27, 40, 110, 132));
+    QFont name(face);
+    name.setPixelSize(28);
+    name.setBold(true);
+    p.setFont(name);
+    p.setPen(QColor(240, 200, 70));
+    p.drawText(QRect(0, 196, 164, 40), Qt::AlignCenter, "Velmora");
+    return image;
+}
+
+QImage WizardHeaderPicture()
+{
+    QImage image(150, 57, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter p(&image);
+    DrawEmblem(p, QRectF(104, 4, 41, 49));
+    return image;
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -372,7 +405,9 @@ int main(int argc, char* argv[])
     if (argc != 2)
         qFatal("usage: draw_pictures RESOURCES_FOLDER");
     QDir out(argv[1]);
-    out.mkpath("icons"); // a clone without the pictures has no icons folder either
+    // A clone without the pictures has none of their folders either.
+    out.mkpath("icons");
+    out.mkpath("installer");
     const QFont face = sheet::SheetFont();
     QStringList faults;
     const QImage help = HelpPicture(face, 1, faults);
@@ -389,5 +424,7 @@ int main(int argc, char* argv[])
     ok = AboutPicture(face, 2).save(out.filePath("about@2x.jpg"), "JPG", 90) && ok;
     for (int size : {16, 32, 48, 64, 128, 256})
         ok = Icon(size).save(out.filePath(QStringLiteral("icons/velmora-%1.png").arg(size)), "PNG") && ok;
+    ok = WizardSidePicture(face).save(out.filePath("installer/wizard-side.bmp"), "BMP") && ok;
+    ok = WizardHeaderPicture().save(out.filePath("installer/wizard-header.bmp"), "BMP") && ok;
     return ok ? 0 : 1;
 }
