@@ -254,7 +254,9 @@ def test_install(prefix, x11, installer, given, shots, before):
         assert installed_files(prefix) == files_before, "files touched while the program runs"
         wizard.key("Return", window=box)  # "Повтор" while it still runs: asked again
         box = wizard.box()
-        assert sheet.close() == 0
+        # A Windows program ends through Wine's server, shared by its prefix's processes: as long
+        # as the installed package's test gives it.
+        assert sheet.close(timeout=20) == 0
         wizard.key("Return", window=box)
     wizard.wait_side_picture("the finish page did not come", 120)
     x11.screenshot(shots / "installer-finish.png")

@@ -3,9 +3,10 @@
 
 // The Windows package ships Qt's translations cut to the contexts that the
 // program shows. Here the program shows what it shows (both boxes, a field's
-// context menu, a scroll bar's, the names of the actions a screen reader
-// announces), every text it asks Qt to translate on the way is recorded, and
-// each one that a language's full translation has must be in its cut file too.
+// context menu, a scroll bar's, the sheet's own, the names of the actions a
+// screen reader announces), every text it asks Qt to translate on the way is
+// recorded, and each one that a language's full translation has must be in
+// its cut file too.
 #include "MessageBoxes.h"
 #include "SheetFixture.h"
 
@@ -73,6 +74,11 @@ private slots:
         delete sheet.Edit(QStringLiteral("Stavka1"))->createStandardContextMenu();
         for (QScrollBar* bar : sheet.form()->findChildren<QScrollBar*>())
             ShowContextMenu(bar);
+        // The sheet's own menu, with the keys of its entries.
+        for (QWidget* widget : sheet.form()->findChildren<QWidget*>()) {
+            if (widget->contextMenuPolicy() == Qt::ActionsContextMenu)
+                ShowContextMenu(widget);
+        }
         for (QWidget* control : sheet.form()->findChildren<QWidget*>()) {
             QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(control);
             if (QAccessibleActionInterface* actions = accessible ? accessible->actionInterface() : nullptr) {
