@@ -97,9 +97,10 @@ DoubleClickGuard::DoubleClickGuard(std::function<void()> signal)
 // A window sees each press before any control does. Of a double click it
 // sees the first press, then the second twice: as a press marked as part of
 // the double click (which Qt passes to no control) and as the double-click
-// event, which the control under the pointer takes as its press. A key comes
-// first as an offer to override shortcuts, then, unless a shortcut took it,
-// as the key press itself.
+// event, which the control under the pointer takes as its press. Qt offers
+// every key press to override the shortcuts before it matches them, then
+// delivers it unless a shortcut took it: the key press shares its offer's
+// verdict.
 bool DoubleClickGuard::eventFilter(QObject* watched, QEvent* event)
 {
     if (!watched->isWindowType())
@@ -119,20 +120,14 @@ bool DoubleClickGuard::eventFilter(QObject* watched, QEvent* event)
         [[fallthrough]];
     case QEvent::MouseButtonDblClick:
         return KeepsBack(window, *static_cast<QInputEvent*>(event));
-    case QEvent::ShortcutOverride: {
-        const auto* key = static_cast<QKeyEvent*>(event);
-        offered_ = {key->timestamp(), key->key(), KeepsBack(window, *key)};
+    case QEvent::ShortcutOverride:
+        offerKeptBack_ = KeepsBack(window, *static_cast<QKeyEvent*>(event));
         // Taken as a key press, it matches no shortcut; the key press then comes, and is kept back too.
-        if (offered_.keptBack)
+        if (offerKeptBack_)
             event->accept();
-        return offered_.keptBack;
-    }
-    case QEvent::KeyPress: {
-        const auto* key = static_cast<QKeyEvent*>(event);
-        if (offered_.time == key->timestamp() && offered_.key == key->key())
-            return offered_.keptBack;
-        return KeepsBack(window, *key);
-    }
+        return offerKeptBack_;
+    case QEvent::KeyPress:
+        return offerKeptBack_;
     case QEvent::MouseButtonRelease:
         if (static_cast<QMouseEvent*>(event)->button() != keptBack_)
             return false;

@@ -65,13 +65,7 @@ private:
     quint64 burst_ = 0; // the latest burst's number; 0 before the first press
     quint64 lastPress_ = 0; // the time of its latest press
     int lastKey_ = 0; // that press's key; 0 for a mouse button
-    // The latest key offered for shortcuts: its key press, which follows
-    // unless a shortcut took it, shares its verdict.
-    struct Offered {
-        quint64 time = 0;
-        int key = 0;
-        bool keptBack = false;
-    } offered_;
+    bool offerKeptBack_ = false; // the latest key offered for shortcuts, and so its key press
     // The modal window shown last, the burst during which it was shown, and
     // since when.
     QPointer<QWindow> shown_;
