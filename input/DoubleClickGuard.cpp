@@ -50,9 +50,11 @@ const QObject* ControlAt(QWidget* top, QWindow* window, QPoint point)
 
 // The control a key press would press, as Qt's widgets take keys: a button's
 // mnemonic (in a message box also without Alt), Space on the control with the
-// focus, Return or Enter on the window's default button (in a dialog, the
-// push button with the focus is its default), else on the control with the
-// focus.
+// focus, Return or Enter on the push button with the focus where it may be a
+// default (any in a dialog), else on the window's default button, else on the
+// control with the focus. The focused button usually is the default, but not
+// where it took the focus without a focus event (a window not active yet) or
+// back from a popup.
 const QObject* ControlPressedBy(QWidget* top, const QKeyEvent& key)
 {
     if (!top)
@@ -71,6 +73,9 @@ const QObject* ControlPressedBy(QWidget* top, const QKeyEvent& key)
         return top->focusWidget();
     case Qt::Key_Return:
     case Qt::Key_Enter:
+        if (const auto* focused = qobject_cast<const QPushButton*>(top->focusWidget());
+            focused && (focused->autoDefault() || focused->isDefault()))
+            return focused;
         for (const QPushButton* button : top->findChildren<QPushButton*>()) {
             if (button->isDefault())
                 return button;

@@ -21,6 +21,16 @@ int Interval()
     return QApplication::doubleClickInterval();
 }
 
+// Waits until the box is the window the operator's keys go to. It is shown
+// before the platform gives it the focus, and until then the keys go to the
+// sheet and none of its buttons has the focus. (QWindow counts a window as
+// active while its transient parent has the focus, so qWaitForWindowActive
+// cannot tell.)
+bool TakesKeys(QMessageBox& box)
+{
+    return QTest::qWaitFor([&] { return QGuiApplication::focusWindow() == box.windowHandle(); });
+}
+
 } // namespace
 
 class PressBurstTest : public QObject {
@@ -263,6 +273,7 @@ private slots:
         int keptBack = 0;
         QElapsedTimer sinceOpening;
         sheet_.realBoxes().Expect([&](QMessageBox& box) {
+            QVERIFY(TakesKeys(box));
             int last = 0;
             QAbstractButton* yes = box.button(QMessageBox::Yes);
             // Two intervals: the box takes presses only once it has been up
@@ -326,6 +337,7 @@ private slots:
         QTest::newRow("the question: a click on No where the opening click was") << "5" << "Fake7" << QStringList{"click 0", "click-spot 150"} << no;
         QTest::newRow("the question: No's letter") << "5" << "Fake7" << QStringList{"key-Return 0", "key-N 150"} << no;
         QTest::newRow("the question: Tab to No, then Enter") << "5" << "Fake7" << QStringList{"key-Return 0", "key-Tab 100", "key-Return 200"} << no;
+        QTest::newRow("the question: No focused back from a popup, then Enter") << "5" << "Fake7" << QStringList{"key-Return 0", "popup-focus", "key-Return 150"} << no;
         QTest::newRow("no stake: Enter twice") << "" << "Fake7" << QStringList{"key-Return 0", "key-Return 100"} << ok;
         QTest::newRow("no stake: a click, then Escape") << "" << "Fake7" << QStringList{"click 0", "key-Escape 150"} << ok;
         QTest::newRow("faulty ratio: a click, then Space") << "x" << "Win1" << QStringList{"click 0", "key-Space 100"} << ok;
@@ -345,6 +357,7 @@ private slots:
         sheettest::Hand hand;
         bool answered = false;
         sheet_.realBoxes().Expect([&](QMessageBox& box) {
+            QVERIFY(TakesKeys(box));
             QAbstractButton* button = box.button(QMessageBox::StandardButton(answer));
             const QPoint onIt = button->mapTo(&box, button->rect().center());
             // "click-spot": the answer lies where the opening click was, as if the box came there.
@@ -352,8 +365,14 @@ private slots:
                 const QPoint spot = control->mapToGlobal(control->rect().center());
                 box.move(box.pos() + spot - box.mapToGlobal(onIt));
             }
-            for (const QString& how : steps.mid(1))
-                hand.Step(box.windowHandle(), onIt, how);
+            for (const QString& how : steps.mid(1)) {
+                // A button given the focus back by a closing popup does not
+                // become the default, yet Enter presses it.
+                if (how == "popup-focus")
+                    button->setFocus(Qt::PopupFocusReason);
+                else
+                    hand.Step(box.windowHandle(), onIt, how);
+            }
             // A letter clicks its button after showing it pressed a moment.
             QTRY_VERIFY(!box.isVisible());
             answered = box.clickedButton() == button;
@@ -396,6 +415,7 @@ private slots:
         sheet_.realBoxes().Expect([&](QMessageBox& box) {
             // Up well over an interval, as a box is before the operator
             // answers it.
+            QVERIFY(TakesKeys(box));
             QTest::qWait(2 * Interval());
             hand.Key(box.windowHandle(), Qt::Key_Return, opened + Interval(), true);
             answered = !box.isVisible() && box.clickedButton();
