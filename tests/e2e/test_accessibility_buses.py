@@ -117,6 +117,10 @@ def test_a_silent_bus(x11, velmora, program_env, bus, tmp_path, case):
         # The window answers: "Х" ends the program.
         assert x11.window(program, timeout=10).settled().close() == 0
         assert [line for line in program.stderr.splitlines() if "accessib" in line] == case.said, program.stderr
+        if case.on_root:
+            # Read, not taken: the desktop's later programs still find their bus there.
+            found = x11.root_property("AT_SPI_BUS")
+            assert (found.decode() if isinstance(found, bytes) else found) == address
     finally:
         if daemon is not None:
             os.kill(daemon, signal.SIGCONT)

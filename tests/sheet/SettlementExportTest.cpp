@@ -14,6 +14,7 @@
 #include <QImage>
 #include <QMenu>
 #include <QMimeData>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 
 #include <sys/resource.h>
@@ -346,6 +347,7 @@ private slots:
         QTest::newRow("control characters") << "a\nb\tc" << QString("d") + QChar(0) + "e" << "a_b_c - d_e 2027-01-03.png";
         QTest::newRow("what Windows forbids") << "A:B*?" << "<\"C\">|" << "A_B__ - __C___ 2027-01-03.png";
         QTest::newRow("leading and trailing dots and blanks") << " .hidden" << "Tom. " << "hidden - Tom 2027-01-03.png";
+        QTest::newRow("one dot cut at each end") << ".Громов." << "Соколов" << "Громов - Соколов 2027-01-03.png";
         QTest::newRow("nothing left") << "" << " ... " << "Боец №1 - Боец №2 2027-01-03.png";
         QTest::newRow("a huge name") << QString(10000, u'Ж') << "B" << QString(50, u'Ж') + " - B 2027-01-03.png";
         // clang-format on
@@ -357,6 +359,25 @@ private slots:
         QFETCH(QString, fighter2);
         QFETCH(QString, name);
         QCOMPARE(exporting::PictureFileName(fighter1, fighter2, QDate(2027, 1, 3)), name);
+    }
+
+    // The dialog opens in the user's pictures folder, or at home while there
+    // is none.
+    void thePictureFolderIsTheUsersWhereThereIsOne()
+    {
+        const QByteArray home = qgetenv("HOME");
+        const QByteArray config = qgetenv("XDG_CONFIG_HOME");
+        const auto restore = qScopeGuard([&] {
+            qputenv("HOME", home);
+            config.isNull() ? qunsetenv("XDG_CONFIG_HOME") : qputenv("XDG_CONFIG_HOME", config);
+        });
+        const QDir user(folder_.filePath("home"));
+        QVERIFY(user.mkpath("."));
+        qputenv("HOME", QFile::encodeName(user.path()));
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(user.filePath(".config")));
+        QCOMPARE(exporting::PictureFolder(), user.path());
+        QVERIFY(user.mkdir("Pictures"));
+        QCOMPARE(exporting::PictureFolder(), user.filePath("Pictures"));
     }
 
     // A save that cannot be made says why, and the sheet and whatever lay at
