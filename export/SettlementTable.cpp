@@ -3,22 +3,12 @@
 
 #include "SettlementTable.h"
 
-#include <QMimeData>
+#include "CoreText.h"
 
-#include <string_view>
+#include <QMimeData>
 
 namespace exporting {
 namespace {
-
-std::u16string_view View(const QString& text)
-{
-    return {reinterpret_cast<const char16_t*>(text.utf16()), static_cast<std::size_t>(text.size())};
-}
-
-QString FromUtf8(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 QString SideText(const SheetEntries& sheet, settle::Side side)
 {
@@ -36,10 +26,8 @@ QString SideText(const SheetEntries& sheet, settle::Side side)
 // The two texts of a shown slot, as the sheet writes them.
 QStringList ResultCells(const settle::RowResult& result)
 {
-    const QString amount = result.look == settle::RowLook::Won
-        ? FromUtf8(result.amount)
-        : QString::fromUtf16(result.stake.data(), static_cast<qsizetype>(result.stake.size()));
-    return {FromUtf8(settle::StatusWord(result.look)), amount};
+    const QString amount = result.look == settle::RowLook::Won ? ToQString(result.amount) : ToQString(result.stake);
+    return {ToQString(settle::StatusWord(result.look)), amount};
 }
 
 } // namespace

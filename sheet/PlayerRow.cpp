@@ -3,6 +3,7 @@
 
 #include "PlayerRow.h"
 
+#include "CoreText.h"
 #include "Settlement.h"
 #include "SheetLayout.h"
 #include "TextLook.h"
@@ -26,8 +27,7 @@ void SetLabelText(QLabel* label, const QString& text)
 // settlement taken out of the program.
 QString StatusText(settle::RowLook look)
 {
-    const std::string_view word = settle::StatusWord(look);
-    return QString::fromUtf8(word.data(), static_cast<qsizetype>(word.size()));
+    return exporting::ToQString(settle::StatusWord(look));
 }
 
 } // namespace

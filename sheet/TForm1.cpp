@@ -5,6 +5,7 @@
 
 #include "ApplicationTitle.h"
 #include "CloseAfterTheBurst.h"
+#include "CoreText.h"
 #include "DoubleClickGuard.h"
 #include "EnterPressesButtons.h"
 #include "EventHooks.h"
@@ -39,19 +40,12 @@
 #include <QVBoxLayout>
 #include <QWindow>
 
-#include <string_view>
-
 std::int32_t MaxWin = 0;
 
 namespace {
 
 constexpr QPoint kWindowPosition(218, 146);
 constexpr QSize kWindowSize(916, 773); // with the frame
-
-std::u16string_view View(const QString& text)
-{
-    return {reinterpret_cast<const char16_t*>(text.utf16()), static_cast<std::size_t>(text.size())};
-}
 
 sheet::Sheet BuildClient(QWidget* window)
 {
@@ -94,6 +88,7 @@ struct TForm1::Texts {
 
     settle::SheetInput Input() const
     {
+        using exporting::View;
         settle::SheetInput input{View(fighter1), View(fighter2), View(kurs1), View(kurs2), {}};
         for (int i = 0; i < settle::kRows; ++i)
             input.stakes[i] = View(stakes[i]);
@@ -306,10 +301,9 @@ void TForm1::SettleFor(settle::Side outcome)
     for (int i = 0; i < settle::kRows; ++i) {
         const settle::RowResult& answer = result.rows[i];
         if (answer.look == settle::RowLook::Won)
-            sheet_.rows[i].ShowWon(QString::fromStdString(answer.amount));
+            sheet_.rows[i].ShowWon(exporting::ToQString(answer.amount));
         else if (answer.look == settle::RowLook::Lost)
-            sheet_.rows[i].ShowLost(
-                QString::fromUtf16(answer.stake.data(), static_cast<qsizetype>(answer.stake.size())));
+            sheet_.rows[i].ShowLost(exporting::ToQString(answer.stake));
         if (answer.look != settle::RowLook::Untouched)
             told << sheet_.rows[i].amount->accessibleName();
     }
